@@ -1,0 +1,494 @@
+#include "platform/controls.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/keys.h"
+
+QFont GameFont(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void installFontSubstitutes()
+{
+    // Free look-alikes for the faces the game was drawn with.
+    QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"),
+                               {QStringLiteral("Quicksand"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+// ---- mouse ----------------------------------------------------------------
+
+static int buttonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+static int buttonsOf(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton) r |= vbLeftButton;
+    if (b & Qt::RightButton) r |= vbRightButton;
+    if (b & Qt::MiddleButton) r |= vbMiddleButton;
+    return r;
+}
+
+static int shiftOf(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= keys::ShiftMask;
+    if (m & Qt::ControlModifier) s |= keys::CtrlMask;
+    if (m & Qt::AltModifier) s |= keys::AltMask;
+    return s;
+}
+
+static int tx(QMouseEvent* e) { return twips::fromPx(e->position().x()); }
+static int ty(QMouseEvent* e) { return twips::fromPx(e->position().y()); }
+
+void MouseEvents::pressed(QWidget*, QMouseEvent* e)
+{
+    down_ = true;
+    if (onMouseDown) onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), tx(e), ty(e));
+}
+
+void MouseEvents::moved(QWidget*, QMouseEvent* e)
+{
+    if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
+}
+
+void MouseEvents::released(QWidget* w, QMouseEvent* e)
+{
+    const bool wasDown = down_;
+    down_ = false;
+    if (onMouseUp) onMouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), tx(e), ty(e));
+    if (wasDown && w->rect().contains(e->position().toPoint()) && onClick)
+        onClick();
+}
+
+void MouseEvents::doubleClicked(QWidget*, QMouseEvent* e)
+{
+    down_ = true;
+    if (onDblClick) onDblClick();
+    (void)e;
+}
+
+// ---- Label ----------------------------------------------------------------
+
+Label::Label(QWidget* parent) : Ctl<QWidget>(parent)
+{
+    setMouseTracking(true);
+}
+
+void Label::SetCaption(const QString& c)
+{
+    if (c == caption_) return;
+    caption_ = c;
+    update();
+}
+
+void Label::SetBackColor(const QColor& c) { back_ = c; update(); }
+void Label::SetForeColor(const QColor& c) { fore_ = c; update(); }
+void Label::SetOpaque(bool on) { opaque_ = on; update(); }
+void Label::SetBorderStyle(int single) { border_ = single; update(); }
+void Label::SetAlignment(int a) { align_ = a; update(); }
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (opaque_)
+        p.fillRect(rect(), back_);
+    QRect r = rect();
+    if (border_) {
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    int flags = Qt::AlignTop;
+    flags |= align_ == vbCenter ? Qt::AlignHCenter : align_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    if (wrap_) flags |= Qt::TextWordWrap;
+    p.setPen(fore_);
+    p.setFont(font());
+    p.drawText(r, flags, caption_);
+}
+
+// ---- Image ----------------------------------------------------------------
+
+Image::Image(QWidget* parent) : Ctl<QWidget>(parent)
+{
+    setMouseTracking(true);
+}
+
+void Image::SetPicture(const QPixmap& p)
+{
+    pic_ = p;
+    applyGeometry();
+    update();
+}
+
+void Image::SetStretch(bool on)
+{
+    stretch_ = on;
+    applyGeometry();
+    update();
+}
+
+void Image::applyGeometry()
+{
+    // At its own size the control takes the size of its picture.
+    if (!stretch_ && !pic_.isNull()) {
+        w_ = twips::fromPx(pic_.width() / pic_.devicePixelRatio());
+        h_ = twips::fromPx(pic_.height() / pic_.devicePixelRatio());
+    }
+    Ctl<QWidget>::applyGeometry();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (pic_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
+        p.drawPixmap(rect(), pic_);
+    else
+        p.drawPixmap(0, 0, pic_);
+}
+
+QPixmap LoadPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return QPixmap();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage img = reader.read();
+    if (img.isNull())
+        throw std::runtime_error("picture cannot be loaded");
+    return QPixmap::fromImage(img);
+}
+
+// ---- Shape ----------------------------------------------------------------
+
+Shape::Shape(QWidget* parent) : Ctl<QWidget>(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ != Rectangle && kind_ != Square);
+    const int bw = borderVisible_ ? std::max(1, borderWidth_) : 0;
+    QRectF r = rect();
+    if (kind_ == Square || kind_ == Circle || kind_ == RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    // The border lies inside the control, as drawn by the original toolkit.
+    const QRectF inner = r.adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+    p.setBrush(filled_ ? QBrush(fill_) : Qt::NoBrush);
+    if (bw) {
+        QPen pen(borderColor_, bw);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    switch (kind_) {
+    case Oval:
+    case Circle:
+        p.drawEllipse(inner);
+        break;
+    case RoundedRectangle:
+    case RoundedSquare: {
+        const double rad = std::min(inner.width(), inner.height()) / 8.0;
+        p.drawRoundedRect(inner, rad, rad);
+        break;
+    }
+    default:
+        p.drawRect(inner);
+    }
+}
+
+// ---- Line -----------------------------------------------------------------
+
+Line::Line(QWidget* parent) : Ctl<QWidget>(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::SetPoints(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1; y1_ = y1; x2_ = x2; y2_ = y2;
+    applyGeometry();
+    update();
+}
+
+void Line::applyGeometry()
+{
+    // The widget covers the line's bounding box plus its pen width.
+    const int m = width_ + 1;
+    const int px1 = twips::toPx(std::min(x1_, x2_)) - m;
+    const int py1 = twips::toPx(std::min(y1_, y2_)) - m;
+    const int px2 = twips::toPx(std::max(x1_, x2_)) + m;
+    const int py2 = twips::toPx(std::max(y1_, y2_)) + m;
+    l_ = std::min(x1_, x2_);
+    t_ = std::min(y1_, y2_);
+    w_ = std::abs(x2_ - x1_);
+    h_ = std::abs(y2_ - y1_);
+    setGeometry(px1, py1, px2 - px1, py2 - py1);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color_, std::max(1, width_));
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    const QPoint o = pos();
+    p.drawLine(QPointF(twips::toPx(x1_) - o.x(), twips::toPx(y1_) - o.y()),
+               QPointF(twips::toPx(x2_) - o.x(), twips::toPx(y2_) - o.y()));
+}
+
+// ---- TextBox --------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent) : Ctl<QLineEdit>(parent)
+{
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange) onChange();
+    });
+    setMouseTracking(true);
+    applyStyle();
+}
+
+void TextBox::SetMaxLength(int n)
+{
+    maxLen_ = n;
+    setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextBox::SetPasswordChar(QChar c)
+{
+    if (c.isNull()) {
+        setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    setEchoMode(QLineEdit::Password);
+    setStyleSheet(styleSheet() + QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(c.unicode()));
+}
+
+void TextBox::SetBackColor(const QColor& c) { back_ = c; applyStyle(); }
+void TextBox::SetForeColor(const QColor& c) { fore_ = c; applyStyle(); }
+void TextBox::SetBorderStyle(int single) { border_ = single != 0; applyStyle(); }
+
+void TextBox::SetAlignment(int a)
+{
+    setAlignment(a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+void TextBox::applyStyle()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, back_);
+    pal.setColor(QPalette::Text, fore_);
+    setPalette(pal);
+    setFrame(border_);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    int code = keys::virtualKey(e);
+    if (onKeyDown && code) {
+        onKeyDown(code, keys::shiftState(e));
+        if (code == 0) return;
+    }
+    const QString t = e->text();
+    if (onKeyPress && t.size() == 1 && keys::cp1252(t[0]) >= 0) {
+        int ascii = keys::cp1252(t[0]);
+        const int before = ascii;
+        onKeyPress(ascii);
+        if (ascii == 0) return;
+        if (ascii != before) {
+            const QString nt(keys::fromCp1252(ascii));
+            QKeyEvent replaced(e->type(), 0, Qt::NoModifier, nt);
+            QLineEdit::keyPressEvent(&replaced);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    // Characters composed with dead keys arrive here with no key press.
+    if (!onKeyPress || e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    QString kept;
+    for (QChar c : e->commitString()) {
+        int ascii = keys::cp1252(c);
+        if (ascii < 0) continue;
+        onKeyPress(ascii);
+        if (ascii != 0) kept.append(keys::fromCp1252(ascii));
+    }
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
+    QLineEdit::mouseMoveEvent(e);
+}
+
+// ---- CommandButton --------------------------------------------------------
+
+CommandButton::CommandButton(QWidget* parent) : Ctl<QPushButton>(parent)
+{
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick) onClick();
+    });
+    setMouseTracking(true);
+    setAutoDefault(false);
+}
+
+void CommandButton::SetBackColor(const QColor& c) { back_ = c; applyStyle(); }
+void CommandButton::SetForeColor(const QColor& c) { fore_ = c; applyStyle(); }
+
+void CommandButton::applyStyle()
+{
+    QPalette pal = palette();
+    if (back_.isValid()) pal.setColor(QPalette::Button, back_);
+    if (fore_.isValid()) pal.setColor(QPalette::ButtonText, fore_);
+    setPalette(pal);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e)
+{
+    int code = keys::virtualKey(e);
+    if (onKeyDown && code) {
+        onKeyDown(code, keys::shiftState(e));
+        if (code == 0) { e->accept(); return; }
+    }
+    const QString t = e->text();
+    if (onKeyPress && t.size() == 1 && keys::cp1252(t[0]) > 0) {
+        int ascii = keys::cp1252(t[0]);
+        onKeyPress(ascii);
+        if (ascii == 0) { e->accept(); return; }
+    }
+    QPushButton::keyPressEvent(e);
+    // A key goes to the focused control only: never on to the window.
+    e->accept();
+}
+
+void CommandButton::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
+    QPushButton::mouseMoveEvent(e);
+}
+
+// ---- CheckBox / OptionButton ----------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent) : Ctl<QCheckBox>(parent)
+{
+    QObject::connect(this, &QCheckBox::toggled, this, [this] {
+        if (onClick) onClick();
+    });
+}
+
+void CheckBox::SetBackColor(const QColor& c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void CheckBox::SetForeColor(const QColor& c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, c);
+    setPalette(pal);
+}
+
+OptionButton::OptionButton(QWidget* parent) : Ctl<QRadioButton>(parent)
+{
+    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && onClick) onClick();
+    });
+}
+
+// ---- ListBox / ComboBox ---------------------------------------------------
+
+ListBox::ListBox(QWidget* parent) : Ctl<QListWidget>(parent)
+{
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && onClick) onClick();
+    });
+}
+
+ComboBox::ComboBox(QWidget* parent) : Ctl<QComboBox>(parent)
+{
+    QObject::connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int row) {
+        if (row >= 0 && onClick) onClick();
+    });
+}
+
+// ---- Frame ----------------------------------------------------------------
+
+Frame::Frame(QWidget* parent) : Ctl<QFrame>(parent)
+{
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    SetBackColor(back_);
+}
+
+void Frame::SetBackColor(const QColor& c)
+{
+    back_ = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void Frame::SetBorderStyle(int single)
+{
+    setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void Frame::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
+    QFrame::mouseMoveEvent(e);
+}
+
+// ---- draw order -----------------------------------------------------------
+
+void SetDrawOrder(std::initializer_list<QWidget*> topmostFirst)
+{
+    // Raising from the bottom up leaves the first of the list on top.
+    std::vector<QWidget*> v(topmostFirst);
+    for (auto it = v.rbegin(); it != v.rend(); ++it)
+        if (*it) (*it)->raise();
+}

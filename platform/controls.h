@@ -1,0 +1,364 @@
+#pragma once
+// The controls of the game's windows. Positions and sizes are twips; events
+// are plain callbacks that a window sets. Setting a value from code raises the
+// same event a user would (a check box's click, a text box's change, ...).
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/twips.h"
+
+// Mouse buttons as the handlers see them.
+enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+
+enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+
+// Colour from red, green, blue.
+inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
+
+// A font by family, point size and weight. Families the system lacks are
+// mapped to look-alikes (see installFontSubstitutes).
+QFont GameFont(const QString& family, double points, bool bold = false);
+void installFontSubstitutes();
+
+// Twips geometry, own visibility and tool tip for any widget.
+template <class Base>
+class Ctl : public Base {
+public:
+    explicit Ctl(QWidget* parent) : Base(parent)
+    {
+        Base::setVisible(true);
+    }
+
+    void Move(int left, int top, int width, int height)
+    {
+        l_ = left; t_ = top; w_ = width; h_ = height;
+        applyGeometry();
+    }
+    void Move(int left, int top) { Move(left, top, w_, h_); }
+    int Left() const { return l_; }
+    int Top() const { return t_; }
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    void SetLeft(int v) { Move(v, t_, w_, h_); }
+    void SetTop(int v) { Move(l_, v, w_, h_); }
+    void SetWidth(int v) { Move(l_, t_, v, h_); }
+    void SetHeight(int v) { Move(l_, t_, w_, v); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool on)
+    {
+        visible_ = on;
+        Base::setVisible(on);
+    }
+    bool Enabled() const { return Base::isEnabled(); }
+    void SetEnabled(bool on) { Base::setEnabled(on); }
+    QString ToolTipText() const { return Base::toolTip(); }
+    void SetToolTipText(const QString& t) { Base::setToolTip(t); }
+
+protected:
+    virtual void applyGeometry()
+    {
+        Base::setGeometry(twips::toPx(l_), twips::toPx(t_), twips::toPx(w_), twips::toPx(h_));
+    }
+
+    int l_ = 0, t_ = 0, w_ = 0, h_ = 0;
+    bool visible_ = true;
+};
+
+// Mouse events shared by labels and images: press, move, release, click and
+// double click (the click of the first press comes before the double click).
+class MouseEvents {
+public:
+    std::function<void(int button, int shift, int x, int y)> onMouseDown, onMouseMove, onMouseUp;
+    std::function<void()> onClick, onDblClick;
+
+protected:
+    void pressed(QWidget* w, class QMouseEvent* e);
+    void moved(QWidget* w, QMouseEvent* e);
+    void released(QWidget* w, QMouseEvent* e);
+    void doubleClicked(QWidget* w, QMouseEvent* e);
+
+private:
+    bool down_ = false;
+};
+
+// A text label, opaque or transparent, with or without a single-line border.
+class Label : public Ctl<QWidget>, public MouseEvents {
+public:
+    explicit Label(QWidget* parent);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    QColor BackColor() const { return back_; }
+    void SetBackColor(const QColor& c);
+    QColor ForeColor() const { return fore_; }
+    void SetForeColor(const QColor& c);
+    bool Opaque() const { return opaque_; }
+    void SetOpaque(bool on);          // BackStyle: opaque or transparent
+    int BorderStyle() const { return border_; }
+    void SetBorderStyle(int single);  // 0 none, 1 fixed single
+    int Alignment() const { return align_; }
+    void SetAlignment(int a);
+    void SetFont(const QFont& f) { setFont(f); update(); }
+    void SetWordWrap(bool on) { wrap_ = on; update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override { pressed(this, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { moved(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { released(this, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { doubleClicked(this, e); }
+
+private:
+    QString caption_;
+    QColor back_{255, 255, 255};
+    QColor fore_{0, 0, 0};
+    bool opaque_ = true;
+    int border_ = 0;
+    int align_ = vbLeftJustify;
+    bool wrap_ = true;
+};
+
+// A picture, stretched to the control or at its own size.
+class Image : public Ctl<QWidget>, public MouseEvents {
+public:
+    explicit Image(QWidget* parent);
+
+    const QPixmap& Picture() const { return pic_; }
+    void SetPicture(const QPixmap& p);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool on);
+
+protected:
+    void applyGeometry() override;
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override { pressed(this, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { moved(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { released(this, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { doubleClicked(this, e); }
+
+private:
+    QPixmap pic_;
+    bool stretch_ = false;
+};
+
+// Loads a picture file (JPEG, GIF, BMP...). An empty path gives no picture;
+// a file that cannot be read throws std::runtime_error.
+QPixmap LoadPicture(const QString& path);
+
+// A drawn shape; takes no mouse events (they reach the control beneath).
+class Shape : public Ctl<QWidget> {
+public:
+    enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+    explicit Shape(QWidget* parent);
+
+    void SetShape(int kind) { kind_ = kind; update(); }
+    int ShapeKind() const { return kind_; }
+    QColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(const QColor& c) { borderColor_ = c; update(); }
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int px) { borderWidth_ = px; update(); }
+    void SetBorderVisible(bool on) { borderVisible_ = on; update(); }
+    // Fill: a solid colour or none.
+    void SetFillColor(const QColor& c) { fill_ = c; filled_ = true; update(); }
+    QColor FillColor() const { return fill_; }
+    void SetFilled(bool on) { filled_ = on; update(); }
+    bool Filled() const { return filled_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int kind_ = Rectangle;
+    QColor borderColor_{0, 0, 0};
+    int borderWidth_ = 1;
+    bool borderVisible_ = true;
+    QColor fill_{255, 255, 255};
+    bool filled_ = false;
+};
+
+// A straight line from (X1,Y1) to (X2,Y2); takes no mouse events.
+class Line : public Ctl<QWidget> {
+public:
+    explicit Line(QWidget* parent);
+
+    void SetPoints(int x1, int y1, int x2, int y2);
+    int X1() const { return x1_; }
+    int Y1() const { return y1_; }
+    int X2() const { return x2_; }
+    int Y2() const { return y2_; }
+    void SetX1(int v) { SetPoints(v, y1_, x2_, y2_); }
+    void SetY1(int v) { SetPoints(x1_, v, x2_, y2_); }
+    void SetX2(int v) { SetPoints(x1_, y1_, v, y2_); }
+    void SetY2(int v) { SetPoints(x1_, y1_, x2_, v); }
+    QColor BorderColor() const { return color_; }
+    void SetBorderColor(const QColor& c) { color_ = c; update(); }
+    int BorderWidth() const { return width_; }
+    void SetBorderWidth(int px) { width_ = px; applyGeometry(); update(); }
+
+protected:
+    void applyGeometry() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    QColor color_{0, 0, 0};
+    int width_ = 1;
+};
+
+// A one-line text box. Key handlers get virtual-key codes and Windows-1252
+// character codes; a key-press handler may replace the character or set it
+// to 0 to drop it. The maximum length also cuts text set from code.
+class TextBox : public Ctl<QLineEdit> {
+public:
+    explicit TextBox(QWidget* parent);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); }
+    int MaxLength() const { return maxLen_; }
+    void SetMaxLength(int n);
+    void SetPasswordChar(QChar c);
+    void SetBackColor(const QColor& c);
+    void SetForeColor(const QColor& c);
+    void SetAlignment(int a);
+    void SetBorderStyle(int single);
+    void SetFont(const QFont& f) { setFont(f); }
+    int SelStart() const { return cursorPosition(); }
+    void SetSelStart(int p) { setCursorPosition(p); }
+    void SetSelLength(int n) { setSelection(cursorPosition(), n); }
+
+    std::function<void()> onChange;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int button, int shift, int x, int y)> onMouseMove;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    int maxLen_ = 0;
+    QColor back_{255, 255, 255};
+    QColor fore_{0, 0, 0};
+    bool border_ = true;
+    void applyStyle();
+};
+
+// A push button.
+class CommandButton : public Ctl<QPushButton> {
+public:
+    explicit CommandButton(QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& c) { setText(c); }
+    void SetFont(const QFont& f) { setFont(f); }
+    void SetBackColor(const QColor& c);
+    void SetForeColor(const QColor& c);
+
+    std::function<void()> onClick;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int button, int shift, int x, int y)> onMouseMove;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QColor back_, fore_;
+    void applyStyle();
+};
+
+// A check box; Value 0 unchecked, 1 checked. Setting the value raises the
+// click when it changes, also on a disabled box.
+class CheckBox : public Ctl<QCheckBox> {
+public:
+    explicit CheckBox(QWidget* parent);
+
+    int Value() const { return isChecked() ? 1 : 0; }
+    void SetValue(int v) { setChecked(v != 0); }
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& c) { setText(c); }
+    void SetFont(const QFont& f) { setFont(f); }
+    void SetBackColor(const QColor& c);
+    void SetForeColor(const QColor& c);
+    std::function<void()> onClick;
+};
+
+// An option button; setting it true raises its click when it changes.
+class OptionButton : public Ctl<QRadioButton> {
+public:
+    explicit OptionButton(QWidget* parent);
+
+    bool Value() const { return isChecked(); }
+    void SetValue(bool v) { setChecked(v); }
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& c) { setText(c); }
+    void SetFont(const QFont& f) { setFont(f); }
+    std::function<void()> onClick;
+};
+
+// A list box; selecting a row from code raises its click.
+class ListBox : public Ctl<QListWidget> {
+public:
+    explicit ListBox(QWidget* parent);
+
+    void AddItem(const QString& s) { addItem(s); }
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int i) const { return (i >= 0 && i < count()) ? item(i)->text() : QString(); }
+    void SetList(int i, const QString& s) { if (i >= 0 && i < count()) item(i)->setText(s); }
+    int ListIndex() const { return currentRow(); }
+    void SetListIndex(int i) { setCurrentRow(i); }
+    void SetFont(const QFont& f) { setFont(f); }
+    std::function<void()> onClick;
+};
+
+// A drop-down list; selecting a row from code raises its click.
+class ComboBox : public Ctl<QComboBox> {
+public:
+    explicit ComboBox(QWidget* parent);
+
+    void AddItem(const QString& s) { addItem(s); }
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int i) const { return itemText(i); }
+    int ListIndex() const { return currentIndex(); }
+    void SetListIndex(int i) { setCurrentIndex(i); }
+    QString Text() const { return currentText(); }
+    void SetFont(const QFont& f) { setFont(f); }
+    std::function<void()> onClick;
+};
+
+// A panel that holds other controls; their positions are relative to it.
+class Frame : public Ctl<QFrame> {
+public:
+    explicit Frame(QWidget* parent);
+
+    void SetBackColor(const QColor& c);
+    QColor BackColor() const { return back_; }
+    void SetBorderStyle(int single);
+    std::function<void(int button, int shift, int x, int y)> onMouseMove;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QColor back_{240, 240, 240};
+};
+
+// Keeps the stacking of sibling controls: the first of the list is topmost.
+void SetDrawOrder(std::initializer_list<QWidget*> topmostFirst);

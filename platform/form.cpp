@@ -1,0 +1,383 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/keys.h"
+#include "platform/twips.h"
+
+namespace {
+QList<Form*> g_loaded;
+bool g_ended = false;
+bool g_quitOnLast = false;
+
+int mouseButtons(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton) r |= vbLeftButton;
+    if (b & Qt::RightButton) r |= vbRightButton;
+    if (b & Qt::MiddleButton) r |= vbMiddleButton;
+    return r;
+}
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= keys::ShiftMask;
+    if (m & Qt::ControlModifier) s |= keys::CtrlMask;
+    if (m & Qt::AltModifier) s |= keys::AltMask;
+    return s;
+}
+} // namespace
+
+// The client area: the window's own surface, beneath every control.
+class FormClient : public QWidget {
+public:
+    explicit FormClient(Form* f) : QWidget(f), form_(f)
+    {
+        setAutoFillBackground(true);
+        setMouseTracking(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        down_ = true;
+        form_->Form_MouseDown(mouseButtons(e->button()), shiftOf(e->modifiers()), twips::fromPx(e->position().x()),
+                              twips::fromPx(e->position().y()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        form_->Form_MouseMove(mouseButtons(e->buttons()), shiftOf(e->modifiers()), twips::fromPx(e->position().x()),
+                              twips::fromPx(e->position().y()));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (down_ && rect().contains(e->position().toPoint()))
+            form_->Form_Click();
+        down_ = false;
+    }
+
+private:
+    Form* form_;
+    bool down_ = false;
+};
+
+Form::Form(const QString& objectName) : QWidget(nullptr)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    SetBorderStyle(FixedSingle);
+}
+
+Form::~Form()
+{
+    g_loaded.removeAll(this);
+}
+
+void Form::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    g_loaded.append(this);
+    setEnabled(true);
+    client_ = new FormClient(this);
+    client_->show();
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    designing_ = true;
+    Design();
+    designing_ = false;
+    SetBackColor(back_);
+    UpdateMenuBar();
+    Form_Load();
+}
+
+void Form::Show()
+{
+    Load();
+    if (!loaded_)
+        return; // the load unloaded the window again
+    if (!placed_)
+        place();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+bool Form::Unload()
+{
+    return unloadWith(FromCode);
+}
+
+bool Form::unloadWith(int mode)
+{
+    if (!loaded_)
+        return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel)
+        return false;
+    Form_Unload(cancel);
+    if (cancel)
+        return false;
+    teardown();
+    if (g_quitOnLast) {
+        QTimer::singleShot(0, qApp, [] {
+            if (g_loaded.isEmpty())
+                QCoreApplication::quit();
+        });
+    }
+    return true;
+}
+
+void Form::teardown()
+{
+    // Timers stop with their window; the controls go (later, since the
+    // unload may run inside one of their own handlers).
+    for (Timer* t : client_->findChildren<Timer*>())
+        t->SetEnabled(false);
+    for (Timer* t : findChildren<Timer*>())
+        t->SetEnabled(false);
+    hide();
+    client_->deleteLater();
+    client_ = nullptr;
+    for (MenuItem* m : menus_)
+        m->deleteLater();
+    menus_.clear();
+    menuBar_->deleteLater();
+    menuBar_ = nullptr;
+    loaded_ = false;
+    placed_ = false;
+    g_loaded.removeAll(this);
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    // The window's own handlers get a key only while no control has the focus.
+    QWidget* f = QApplication::focusWidget();
+    if (f && f != this && f != client_ && f->window() == this) {
+        e->ignore();
+        return;
+    }
+    int code = keys::virtualKey(e);
+    if (code)
+        Form_KeyDown(code, keys::shiftState(e));
+    const QString t = e->text();
+    if (t.size() == 1 && keys::cp1252(t[0]) > 0) {
+        int ascii = keys::cp1252(t[0]);
+        Form_KeyPress(ascii);
+    }
+    e->accept();
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (g_ended)
+        return;
+    unloadWith(FromControlMenu);
+}
+
+void Form::SetBackColor(const QColor& c)
+{
+    back_ = c;
+    if (client_) {
+        QPalette pal = client_->palette();
+        pal.setColor(QPalette::Window, c);
+        client_->setPalette(pal);
+    }
+}
+
+void Form::SetBorderStyle(Border b)
+{
+    border_ = b;
+    Qt::WindowFlags f = Qt::Window;
+    if (b == Borderless) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+        if (minButton_) f |= Qt::WindowMinimizeButtonHint;
+        if (b != Sizable) f |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    if (!taskbar_) f |= Qt::Tool;
+    const bool wasVisible = isVisible();
+    setWindowFlags(f);
+    if (wasVisible) show();
+}
+
+int Form::ScaleWidth() const
+{
+    return width_ - (border_ == Borderless ? 0 : kFrameTwips);
+}
+
+int Form::ScaleHeight() const
+{
+    return height_ - (border_ == Borderless ? 0 : kCaptionTwips) - (MenuBarShown() ? kMenuBarTwips : 0);
+}
+
+void Form::SetClientSize(int width, int height)
+{
+    width_ = width + (border_ == Borderless ? 0 : kFrameTwips);
+    height_ = height + (border_ == Borderless ? 0 : kCaptionTwips) + (MenuBarShown() ? kMenuBarTwips : 0);
+    layoutChildren();
+}
+
+void Form::SetWidth(int w)
+{
+    width_ = w;
+    layoutChildren();
+}
+
+void Form::SetHeight(int h)
+{
+    height_ = h;
+    layoutChildren();
+}
+
+void Form::Move(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+    move(twips::toPx(left), twips::toPx(top));
+    placed_ = true;
+}
+
+void Form::layoutChildren()
+{
+    const int menuPx = MenuBarShown() ? twips::toPx(kMenuBarTwips) : 0;
+    const int w = std::max(1, twips::toPx(ScaleWidth()));
+    const int h = std::max(1, twips::toPx(std::max(0, ScaleHeight())));
+    if (menuBar_) {
+        menuBar_->setVisible(menuPx > 0);
+        menuBar_->setGeometry(0, 0, w, menuPx);
+    }
+    if (client_)
+        client_->setGeometry(0, menuPx, w, h);
+    if (border_ == Sizable)
+        resize(w, h + menuPx);
+    else
+        setFixedSize(w, std::max(1, h + menuPx));
+}
+
+void Form::place()
+{
+    placed_ = true;
+    QRect area;
+    if (startUp_ == CenterOwner && owner_ && owner_->isVisible()) {
+        area = owner_->frameGeometry();
+    } else if (startUp_ != Manual) {
+        if (auto* s = QGuiApplication::primaryScreen())
+            area = s->availableGeometry();
+    }
+    if (area.isValid()) {
+        const int wpx = twips::toPx(width_);
+        const int hpx = twips::toPx(height_);
+        const int x = area.x() + (area.width() - wpx) / 2;
+        const int y = area.y() + (area.height() - hpx) / 2;
+        left_ = twips::fromPx(x);
+        top_ = twips::fromPx(y);
+        move(x, y);
+    } else {
+        move(twips::toPx(left_), twips::toPx(top_));
+    }
+}
+
+MenuItem* Form::AddMenu(const QString& name, const QString& caption)
+{
+    auto* m = new MenuItem(this, name, caption, nullptr);
+    menus_.append(m);
+    menuBar_->addAction(m->Action());
+    m->Menu();
+    return m;
+}
+
+MenuItem* Form::AddItem(MenuItem* parent, const QString& name, const QString& caption,
+                        const QKeySequence& shortcut)
+{
+    auto* m = new MenuItem(this, name, caption, parent);
+    menus_.append(m);
+    parent->Menu()->addAction(m->Action());
+    if (!shortcut.isEmpty())
+        m->SetShortcut(shortcut);
+    // Shortcuts belong to the window, whether or not its menu bar is shown.
+    addAction(m->Action());
+    return m;
+}
+
+void Form::AddSeparator(MenuItem* parent)
+{
+    parent->Menu()->addSeparator();
+}
+
+void Form::PopupMenu(MenuItem* menu)
+{
+    if (menu && menu->Menu())
+        menu->Menu()->exec(QCursor::pos());
+}
+
+bool Form::MenuBarShown() const
+{
+    for (MenuItem* m : menus_)
+        if (m->IsTopLevel() && m->Visible())
+            return true;
+    return false;
+}
+
+void Form::UpdateMenuBar()
+{
+    if (designing_)
+        return;
+    layoutChildren();
+}
+
+void Form::FocusWindow()
+{
+    if (QWidget* f = QApplication::focusWidget(); f && f->window() == this)
+        f->clearFocus();
+    setFocus(Qt::OtherFocusReason);
+}
+
+QList<Form*> Form::LoadedForms()
+{
+    return g_loaded;
+}
+
+void Form::EndProgram()
+{
+    g_ended = true;
+    const auto forms = g_loaded;
+    for (Form* f : forms)
+        f->hide();
+    if (g_quitOnLast)
+        QCoreApplication::exit(0);
+}
+
+bool Form::ProgramEnded()
+{
+    return g_ended;
+}
+
+void Form::ResetProgramEnded()
+{
+    g_ended = false;
+}
+
+void Form::SetQuitOnLastUnload(bool on)
+{
+    g_quitOnLast = on;
+}

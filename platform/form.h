@@ -1,0 +1,125 @@
+#pragma once
+// A window of the game. Each window is one object for the whole run: its own
+// fields live in the object; its controls are built afresh at every load (at
+// their design values) and torn down at unload. Positions and sizes are twips.
+// Width and Height are the outer size, as the game's layout counts it: the
+// client area plus the title bar and borders, plus the menu bar while shown.
+
+#include <QColor>
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/controls.h"
+#include "platform/menu.h"
+#include "platform/timer.h"
+
+class QMenuBar;
+
+class Form : public QWidget {
+public:
+    enum StartUp { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
+    enum Border { Borderless = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+    enum UnloadMode { FromControlMenu = 0, FromCode = 1 };
+
+    // Title bar and borders, and the menu bar, in twips.
+    static constexpr int kCaptionTwips = 420;
+    static constexpr int kFrameTwips = 90;
+    static constexpr int kMenuBarTwips = 300;
+
+    explicit Form(const QString& objectName);
+    ~Form() override;
+
+    bool IsLoaded() const { return loaded_; }
+    void Load();            // builds the controls and runs the load, once per creation
+    void Show();            // loads when needed, then shows modeless
+    void Hide();
+    bool Unload();          // runs the unload handlers; false when one cancelled
+    QWidget* Client() const { return client_; }
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& c) { setWindowTitle(c); }
+    QColor BackColor() const { return back_; }
+    void SetBackColor(const QColor& c);
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool on) { setEnabled(on); }
+    bool Visible() const { return isVisible(); }
+    void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void Move(int left, int top);
+    void SetWidth(int w);
+    void SetHeight(int h);
+    int ScaleWidth() const;   // client width in twips
+    int ScaleHeight() const;  // client height in twips
+    // Sizes the client area (twips) and derives the outer size from it.
+    void SetClientSize(int width, int height);
+
+    void SetStartUpPosition(StartUp s) { startUp_ = s; }
+    void SetOwnerForm(Form* owner) { owner_ = owner; }
+    void SetBorderStyle(Border b);
+    void SetMinButton(bool on) { minButton_ = on; SetBorderStyle(border_); }
+    void SetShowInTaskbar(bool on) { taskbar_ = on; SetBorderStyle(border_); }
+
+    // Menus: top-level menus live on the menu bar; a top-level menu that is
+    // never shown on the bar serves as a pop-up menu.
+    MenuItem* AddMenu(const QString& name, const QString& caption);
+    MenuItem* AddItem(MenuItem* parent, const QString& name, const QString& caption,
+                      const QKeySequence& shortcut = QKeySequence());
+    void AddSeparator(MenuItem* parent);
+    void PopupMenu(MenuItem* menu);
+    bool MenuBarShown() const;
+    void UpdateMenuBar();
+
+    // Gives the focus to the window itself (no control holds it).
+    void FocusWindow();
+
+    // Every loaded window, in loading order.
+    static QList<Form*> LoadedForms();
+    // Ends the program: every window closes without its unload.
+    static void EndProgram();
+    static bool ProgramEnded();
+    static void ResetProgramEnded();
+    // Whether the program quits when its last window unloads (the game does; tests do not).
+    static void SetQuitOnLastUnload(bool on);
+
+protected:
+    virtual void Design() = 0;                          // builds the controls at design values
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(int& /*cancel*/, int /*mode*/) {}
+    virtual void Form_Unload(int& /*cancel*/) {}
+    virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
+    virtual void Form_KeyPress(int& /*keyAscii*/) {}
+    virtual void Form_MouseMove(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+    virtual void Form_MouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
+    virtual void Form_Click() {}
+
+    void closeEvent(class QCloseEvent* e) override;
+    void keyPressEvent(class QKeyEvent* e) override;
+
+private:
+    friend class FormClient;
+    void layoutChildren();
+    void place();
+    void teardown();
+    bool unloadWith(int mode);
+
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QList<MenuItem*> menus_;
+    QColor back_{240, 240, 240};
+    bool loaded_ = false;
+    bool placed_ = false;
+    bool designing_ = false;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    StartUp startUp_ = CenterScreen;
+    Border border_ = FixedSingle;
+    bool minButton_ = false;
+    bool taskbar_ = true;
+    Form* owner_ = nullptr;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Key codes as the game's handlers expect them: Windows virtual-key codes for
+// key-down, Windows-1252 character codes for key-press, and the shift state
+// as a bit set (1 Shift, 2 Ctrl, 4 Alt). All translation from Qt happens here.
+
+#include <QChar>
+#include <QString>
+
+class QKeyEvent;
+
+namespace keys {
+
+enum Shift { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
+enum Vk {
+    vkBack = 8, vkTab = 9, vkReturn = 13, vkShift = 16, vkControl = 17, vkMenu = 18,
+    vkPause = 19, vkCapital = 20, vkEscape = 27, vkSpace = 32, vkPrior = 33, vkNext = 34,
+    vkEnd = 35, vkHome = 36, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40,
+    vkInsert = 45, vkDelete = 46, vkApps = 93, vkNumpad0 = 96, vkF1 = 112, vkF2 = 113,
+    vkF3 = 114, vkOem3 = 192
+};
+
+// The virtual-key code of a key event (0 when it has none).
+int virtualKey(const QKeyEvent* e);
+
+// The shift state of a key event.
+int shiftState(const QKeyEvent* e);
+
+// The Windows-1252 code of a character, or -1 when it has none.
+int cp1252(QChar c);
+
+// The character of a Windows-1252 code (0..255).
+QChar fromCp1252(int code);
+
+// Text <-> Windows-1252 bytes (characters without a code become '?').
+QByteArray toCp1252(const QString& s);
+QString fromCp1252(const QByteArray& bytes);
+
+} // namespace keys

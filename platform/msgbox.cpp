@@ -1,0 +1,46 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/program.h"
+
+namespace {
+std::function<int(const MsgBoxRequest&)> g_responder;
+}
+
+void SetMsgBoxResponder(std::function<int(const MsgBoxRequest&)> responder)
+{
+    g_responder = std::move(responder);
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title)
+{
+    MsgBoxRequest req{prompt, style, title.isEmpty() ? program::Title() : title};
+    if (g_responder)
+        return g_responder(req);
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(req.title);
+    box.setText(prompt);
+    box.setWindowIcon(program::Icon());
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if ((style & 0x0F) == vbYesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes ? vbYes : (box.clickedButton() == no ? vbNo : vbNo);
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.exec();
+    return vbOK;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Facts about the program itself: its title, version and icon.
+
+#include <QIcon>
+#include <QString>
+
+namespace program {
+
+QString Title();          // "Pellorin"
+int VersionMajor();
+int VersionMinor();
+QIcon Icon();             // the window icon (empty until the resources provide one)
+
+} // namespace program
