@@ -1,0 +1,32 @@
+#pragma once
+// Routines shared by several windows. They work on the shared state (`Var`)
+// and on the single game window.
+
+#include <QString>
+
+// Lays the phrase onto the board, builds the answer text, queues the start
+// sound and starts the keyboard opening and, in a timed solo game, the countdown.
+void FraseTablero();
+
+// Shows the 37 character keys and hides those already played.
+void TecladoReset();
+
+// Paints the 42 letter cells and underlines in the current letter style.
+void EstiloLetras();
+
+// Writes the whole settings file from the in-memory settings.
+void ConfSave();
+
+// Full path of the settings file, and an override for tests (empty: the
+// user's configuration folder).
+QString ConfRuta();
+void ConfSetCarpeta(const QString& folder);
+
+// Shows the current player in the player bar.
+void JugadorActual();
+
+// Moves the phrase writer to the last active place of the playing order.
+void JugadorAlFinal();
+
+// Copies three check marks of the menu bar to the pop-up menu.
+void MenuChecks();
