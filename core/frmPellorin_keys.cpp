@@ -1,0 +1,5 @@
+// Keyboard input and the on-screen keyboard.
+
+#include "core/frmPellorin.h"
+
+void frmPellorin::wireKeyboard() {}
