@@ -101,6 +101,39 @@ void frmPellorin::designBoard()
     lblTime->SetToolTipText(QStringLiteral(" Segundos para que se acabe la partida del juego. "));
     lblTime->SetVisible(false);
 
+    List1 = new ListBox(c);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->Move(11520, 1560, 495, 300);
+    List1->SetFont(GameFont(QStringLiteral("Arial"), 9.75));
+    List1->SetVisible(false);
+
+    // The theme bar; the points box at its right end belongs to the play controls.
+    shpTheme = new Shape(c);
+    shpTheme->setObjectName(QStringLiteral("shpTheme"));
+    shpTheme->Move(2880, 4320, 8535, 495);
+    shpTheme->SetBorderColor(RGB(0, 0, 0));
+    shpTheme->SetFillColor(RGB(0, 80, 230));
+
+    lblTheme = new Label(c);
+    lblTheme->setObjectName(QStringLiteral("lblTheme"));
+    lblTheme->Move(3000, 4380, 6135, 390);
+    lblTheme->SetOpaque(false);
+    lblTheme->SetForeColor(RGB(255, 255, 255));
+    lblTheme->SetFont(GameFont(kRounded, 15.75, true));
+    lblTheme->SetAlignment(vbLeftJustify);
+    lblTheme->SetWordWrap(false);
+
+    txtTheme = new TextBox(c);
+    txtTheme->setObjectName(QStringLiteral("txtTheme"));
+    txtTheme->Move(3000, 4380, 6135, 390);
+    txtTheme->SetBorderStyle(0);
+    txtTheme->SetForeColor(RGB(255, 255, 255));
+    txtTheme->SetBackColor(RGB(0, 80, 230));
+    txtTheme->SetFont(GameFont(kRounded, 15.75, true));
+    txtTheme->SetToolTipText(QStringLiteral(" Tema "));
+    txtTheme->SetVisible(false);
+    SetDrawOrder({txtTheme, lblTheme, shpTheme});
+
     tmrOver = new Timer(c, 1000, false);
     tmrSound = new Timer(c, 50, false);
     tmrOpen = new Timer(c, 10, false);

@@ -32,6 +32,12 @@ public:
     Timer* tmrOver = nullptr;             // countdown, 1 s
     Timer* tmrSound = nullptr;            // pending sound, 50 ms
     Timer* tmrOpen = nullptr;             // keyboard opening, 10 ms
+    ListBox* List1 = nullptr;             // receives the settings file's lines
+
+    // ---- theme bar (frmPellorin.cpp: design; frmPellorin_hover.cpp: behaviour)
+    Shape* shpTheme = nullptr;
+    Label* lblTheme = nullptr;
+    TextBox* txtTheme = nullptr;
 
     // ---- on-screen keyboard (frmPellorin.cpp: design; frmPellorin_keys.cpp: handling)
     Frame* Frame1 = nullptr;              // letter panel
@@ -82,6 +88,11 @@ public:
     // ---- keyboard input and whole-phrase answer (frmPellorin_keys.cpp, _answer.cpp)
 
     // ---- settings file reading (frmPellorin_settings.cpp) -------------------
+    enum class LecturaConf { Leida, SinArchivo, Fallida };
+    // Reads the settings file through List1 into the in-memory settings
+    // (ConfLoad) and tells how the reading ended.
+    LecturaConf LeerConfiguracion();
+    void ConfLoad();
 
     // ---- hover colours and theme caption (frmPellorin_hover.cpp) ------------
 
@@ -104,3 +115,7 @@ private:
     void wireKeyboard();    // keyboard handlers
     void wireMenus();       // menu commands
 };
+
+// Disables the game window and opens the phrase window of the game mode
+// (frmPellorin_phrase.cpp).
+void MostrarVentanaFrase();
