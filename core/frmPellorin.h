@@ -75,6 +75,7 @@ public:
     void BotonWin();
     void BotonMuerto();
     void BotonNuevo();
+    CommandButton* cmdGame = nullptr;     // "JUGAR" / "NUEVO JUEGO"
 
     int Errores = 0;
     int LetrasDescubiertas = 0;
@@ -84,8 +85,12 @@ public:
 
     // ---- start-up, sounds and window height (frmPellorin_startup.cpp) -------
     int AlturaCarga = 0;
+    void Reproducir_Sonido(QByteArray& sonido);
+    void RepararVentana();
 
     // ---- keyboard input and whole-phrase answer (frmPellorin_keys.cpp, _answer.cpp)
+    void BotonRespuesta();
+    void Comparar();
 
     // ---- settings file reading (frmPellorin_settings.cpp) -------------------
     enum class LecturaConf { Leida, SinArchivo, Fallida };
@@ -95,12 +100,17 @@ public:
     void ConfLoad();
 
     // ---- hover colours and theme caption (frmPellorin_hover.cpp) ------------
+    void ColorFall();
 
     // ---- menus, commands and exits (frmPellorin_menus.cpp) ------------------
 
 protected:
     void Design() override;
-    void Form_Load() override;
+    void Form_Load() override;                                  // frmPellorin_startup.cpp
+    void Form_KeyDown(int& keyCode, int shift) override;        // frmPellorin_keys.cpp
+    void Form_KeyPress(int& keyAscii) override;                 // frmPellorin_keys.cpp
+    void Form_QueryUnload(int& cancel, int mode) override;      // frmPellorin_menus.cpp
+    void Form_Unload(int& cancel) override;                     // frmPellorin_menus.cpp
 
 private:
     frmPellorin();

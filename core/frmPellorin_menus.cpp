@@ -3,3 +3,7 @@
 #include "core/frmPellorin.h"
 
 void frmPellorin::wireMenus() {}
+
+void frmPellorin::Form_QueryUnload(int&, int) {}
+
+void frmPellorin::Form_Unload(int&) {}
