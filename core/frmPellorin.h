@@ -103,6 +103,29 @@ public:
     void ColorFall();
 
     // ---- menus, commands and exits (frmPellorin_menus.cpp) ------------------
+    Label* lblWindow = nullptr;           // invisible strip along the bottom edge
+    // The background and the sound button with its pictures are designed with
+    // the start-up; the menus give them their mouse handling.
+    Image* imgFondo = nullptr;
+    Image* cmdVoz = nullptr;
+    Image* imgON = nullptr;
+    Image* imgOFF = nullptr;
+
+    void mnuSounds_Click();               // sound toggle
+    void mnuMenuAuto_Click();             // automatic-phrase toggle
+    void mnuMenuTime_Click();             // animated-status toggle
+    void mnuHelpAyuda_Click();            // online help
+    void mnuHelpAbout_Click();            // about box
+    void mnuNames_Click();                // players window
+    void mnuMenuColors_Click();           // design window
+    void mnuMenuBack_Click();             // back to the menu window
+    void mnuReBoot_Click();               // restart with the splash window
+    void mnuMenuExit_Click();             // ends the program
+
+    // The bare window behind the background picture behaves as the picture.
+    void Form_MouseDown(int button, int shift, int x, int y) override;
+    void Form_MouseMove(int button, int shift, int x, int y) override;
+    void Form_Click() override;
 
 protected:
     void Design() override;

@@ -153,6 +153,12 @@ void Image::SetStretch(bool on)
     update();
 }
 
+void Image::SetBorderStyle(int single)
+{
+    border_ = single;
+    update();
+}
+
 void Image::applyGeometry()
 {
     // At its own size the control takes the size of its picture.
@@ -165,13 +171,20 @@ void Image::applyGeometry()
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (pic_.isNull()) return;
+    if (pic_.isNull() && !border_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_)
-        p.drawPixmap(rect(), pic_);
-    else
-        p.drawPixmap(0, 0, pic_);
+    if (!pic_.isNull()) {
+        if (stretch_)
+            p.drawPixmap(rect(), pic_);
+        else
+            p.drawPixmap(0, 0, pic_);
+    }
+    if (border_) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 QPixmap LoadPicture(const QString& path)
@@ -361,6 +374,50 @@ void TextBox::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QLineEdit::mouseMoveEvent(e);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e)
+{
+    down_ = true;
+    QLineEdit::mousePressEvent(e);
+    if (onMouseDown) onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), tx(e), ty(e));
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool wasDown = down_;
+    down_ = false;
+    QLineEdit::mouseReleaseEvent(e);
+    if (onMouseUp) onMouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), tx(e), ty(e));
+    if (wasDown && rect().contains(e->position().toPoint()) && onClick)
+        onClick();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    down_ = true;
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (onDblClick) onDblClick();
+}
+
+// The focus of a box is its window's: another program or a pop-up menu
+// taking the keyboard for a while neither takes it away nor gives it back.
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (hasFocus_) return;
+    hasFocus_ = true;
+    if (onGotFocus) onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        if (isVisible() && window()->isVisible()) return;
+    if (!hasFocus_) return;
+    hasFocus_ = false;
+    if (onLostFocus) onLostFocus();
 }
 
 // ---- CommandButton --------------------------------------------------------

@@ -140,6 +140,8 @@ public:
     void SetPicture(const QPixmap& p);
     bool Stretch() const { return stretch_; }
     void SetStretch(bool on);
+    int BorderStyle() const { return border_; }
+    void SetBorderStyle(int single);  // 0 none, 1 fixed single
 
 protected:
     void applyGeometry() override;
@@ -152,6 +154,7 @@ protected:
 private:
     QPixmap pic_;
     bool stretch_ = false;
+    int border_ = 0;
 };
 
 // Loads a picture file (JPEG, GIF, BMP...). An empty path gives no picture;
@@ -243,13 +246,25 @@ public:
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int button, int shift, int x, int y)> onMouseMove;
+    // Press, release, click (press and release on the box) and double click;
+    // the focus arriving and leaving.
+    std::function<void(int button, int shift, int x, int y)> onMouseDown, onMouseUp;
+    std::function<void()> onClick, onDblClick;
+    std::function<void()> onGotFocus, onLostFocus;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    bool down_ = false;
+    bool hasFocus_ = false;
     int maxLen_ = 0;
     QColor back_{255, 255, 255};
     QColor fore_{0, 0, 0};
