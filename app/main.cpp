@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "core/frmPellorin.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/program.h"
@@ -7,8 +8,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(program::Title());
+    QApplication::setApplicationName(QStringLiteral("pellorin"));
+    QApplication::setApplicationDisplayName(program::Title());
+    QApplication::setWindowIcon(program::Icon());
     installFontSubstitutes();
     Form::SetQuitOnLastUnload(true);
-    return 0;
+
+    frmPellorin::instance().Show();
+    return app.exec();
 }

@@ -17,7 +17,8 @@ QFont GameFont(const QString& family, double points, bool bold)
 {
     QFont f(family);
     f.setPointSizeF(points);
-    f.setBold(bold);
+    // The rounded face is a bold face by nature: its look-alike needs the bold weight.
+    f.setBold(bold || family == QLatin1String("Arial Rounded MT Bold"));
     return f;
 }
 

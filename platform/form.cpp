@@ -149,8 +149,6 @@ void Form::teardown()
 {
     // Timers stop with their window; the controls go (later, since the
     // unload may run inside one of their own handlers).
-    for (Timer* t : client_->findChildren<Timer*>())
-        t->SetEnabled(false);
     for (Timer* t : findChildren<Timer*>())
         t->SetEnabled(false);
     hide();

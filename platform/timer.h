@@ -9,6 +9,8 @@
 #include <functional>
 
 class Timer : public QObject {
+    Q_OBJECT
+
 public:
     explicit Timer(QObject* parent, int intervalMs = 0, bool enabled = false);
     ~Timer() override;

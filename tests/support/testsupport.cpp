@@ -1,1 +1,75 @@
 #include "testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "core/basExecute.h"
+#include "core/basVariables.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+
+namespace testsupport {
+
+static QTemporaryDir& tempRoot()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString settingsFolder()
+{
+    return tempRoot().path() + QStringLiteral("/config");
+}
+
+MsgBoxLog& msgBoxes()
+{
+    static MsgBoxLog log;
+    return log;
+}
+
+void initApplication()
+{
+    const QString root = tempRoot().path();
+    QDir().mkpath(root + QStringLiteral("/runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/xdg-config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    installFontSubstitutes();
+    Clock::UseManual(true);
+    QDir().mkpath(settingsFolder());
+    ConfSetCarpeta(settingsFolder());
+    SetMsgBoxResponder([](const MsgBoxRequest& r) {
+        MsgBoxLog& log = msgBoxes();
+        log.shown.append(r);
+        if (!log.answers.isEmpty())
+            return log.answers.takeFirst();
+        return (r.style & 0x0F) == vbYesNo ? int(vbYes) : int(vbOK);
+    });
+}
+
+void resetProgram()
+{
+    for (Form* f : Form::LoadedForms()) {
+        f->setEnabled(true);
+        // Close without asking: the program's end does the same.
+        f->hide();
+    }
+    // Unload from the last loaded to the first, skipping every question.
+    Var.SalidaPorMenu = true;
+    const auto forms = Form::LoadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        (*it)->Unload();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Var = basVariables{};
+    Form::ResetProgramEnded();
+    msgBoxes() = MsgBoxLog{};
+    QDir(settingsFolder()).removeRecursively();
+    QDir().mkpath(settingsFolder());
+}
+
+} // namespace testsupport

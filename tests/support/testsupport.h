@@ -1,1 +1,31 @@
 #pragma once
+// Shared set-up for the window tests: a private settings folder, a fake clock,
+// scripted answers to message boxes and a clean shared state between cases.
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/msgbox.h"
+
+namespace testsupport {
+
+// Call once from initTestCase(): private XDG folders, fonts, manual clock.
+void initApplication();
+
+// Unloads every window and puts the shared state back to unset.
+void resetProgram();
+
+// The folder the settings file is written to during the tests.
+QString settingsFolder();
+
+// Message boxes: every box shown is recorded; the next answers come from the
+// queue (vbOK for an OK box, vbYes otherwise, when the queue is empty).
+struct MsgBoxLog {
+    QList<MsgBoxRequest> shown;
+    QList<int> answers;
+};
+MsgBoxLog& msgBoxes();
+
+} // namespace testsupport

@@ -1,0 +1,5 @@
+// The whole-phrase answer.
+
+#include "core/frmPellorin.h"
+
+void frmPellorin::designAnswer() {}
