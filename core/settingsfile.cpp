@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include "core/basExecute.h"
 #include "core/basVariables.h"
@@ -13,36 +12,12 @@
 
 namespace {
 
-QString g_carpeta; // set by tests; empty: the user's configuration folder
-
-const QString kArchivo = QStringLiteral("Pellorin4.txt");
-
-QString CarpetaConf()
-{
-    if (!g_carpeta.isEmpty())
-        return g_carpeta;
-    // ~/.config/pellorin on Linux: a fixed folder of our own under the generic
-    // configuration location, independent of the application's name.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/pellorin");
-}
-
 QString Interruptor(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 } // namespace
-
-QString ConfRuta()
-{
-    return CarpetaConf() + QLatin1Char('/') + kArchivo;
-}
-
-void ConfSetCarpeta(const QString& folder)
-{
-    g_carpeta = folder;
-}
 
 QStringList ConfDividirLineas(const QByteArray& bytes)
 {
@@ -66,20 +41,6 @@ QStringList ConfDividirLineas(const QByteArray& bytes)
     if (abierta)
         lineas.append(actual);
     return lineas;
-}
-
-LecturaConf ConfLeerArchivo(QStringList& lineas)
-{
-    lineas.clear();
-    QFile f(ConfRuta());
-    if (!QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly))
-        return LecturaConf::SinArchivo;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return LecturaConf::Fallido;
-    f.close();
-    lineas = ConfDividirLineas(bytes);
-    return LecturaConf::Leido;
 }
 
 QByteArray ConfContenido(const QStringList& dieciseisLineas)
@@ -120,12 +81,21 @@ void ConfSave()
     lineas.append(Var.ConfLinea16);
     const QByteArray contenido = ConfContenido(lineas);
 
-    bool ok = QDir().mkpath(CarpetaConf());
+    bool ok = QDir().mkpath(QFileInfo(ConfRuta()).absolutePath());
     if (ok) {
+        // Unbuffered, so that a short write (a full disk, a size limit) shows
+        // here instead of being lost inside the buffer's flush at commit.
         QSaveFile f(ConfRuta());
-        ok = f.open(QIODevice::WriteOnly)
-             && f.write(contenido) == contenido.size()
-             && f.commit();
+        ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        qint64 hecho = 0;
+        while (ok && hecho < contenido.size()) {
+            const qint64 n = f.write(contenido.constData() + hecho, contenido.size() - hecho);
+            if (n <= 0)
+                ok = false;
+            else
+                hecho += n;
+        }
+        ok = ok && f.commit();
     }
     if (!ok)
         MsgBox(QStringLiteral("No se pudo guardar, intente más tarde."), vbOKOnly | vbInformation);

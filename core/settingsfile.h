@@ -7,19 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-// How a reading of the settings file ended.
-enum class LecturaConf {
-    Leido,       // the file was read
-    SinArchivo,  // it could not be opened: nothing was read
-    Fallido      // something failed after it was opened
-};
-
 // The file's text split into lines: CR LF, a lone CR or a lone LF ends a
 // line; a last line without an ending still counts; an empty file has none.
 QStringList ConfDividirLineas(const QByteArray& bytes);
-
-// Reads the settings file at ConfRuta() into `lineas` (every line, in order).
-LecturaConf ConfLeerArchivo(QStringList& lineas);
 
 // The bytes that ConfSave writes for the given 16 line texts.
 QByteArray ConfContenido(const QStringList& dieciseisLineas);

@@ -8,6 +8,7 @@
 #include "core/basVariables.h"
 #include "core/basWords.h"
 #include "support/settings_fixture.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ QStringList Theme(int n)
 class TestWordBank : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { testsupport::initApplication(); }
+    void init()
+    {
+        ConfSetCarpeta(testsupport::settingsFolder());
+        testsupport::msgBoxes() = testsupport::MsgBoxLog{};
+    }
+
     void sizesUnsetUntilFirstCall()
     {
         QCOMPARE(Var.TotalTemas, 0);
@@ -63,7 +71,7 @@ private slots:
 
     void themeNamesAndOneSave()
     {
-        SettingsFixture fx;
+        QVERIFY(!conftest::fileExists());
         Var.ConfNumeroTema = 22;
         BancoTemas();
         QCOMPARE(Var.NombreTema[1], QStringLiteral("COMIDA MEXICANA"));
@@ -80,21 +88,19 @@ private slots:
         for (int n = 1; n <= 24; ++n)
             QVERIFY(Var.NombreTema[n].size() <= 29);
         // The settings file was written, with the theme number on line 11.
-        const QList<QByteArray> lines = fx.bytes().split('\n');
+        const QList<QByteArray> lines = conftest::fileBytes().split('\n');
         QCOMPARE(lines.size(), 17);
         QCOMPARE(lines[10], QByteArray("22\r"));
-        QVERIFY(fx.boxes.isEmpty());
+        QVERIFY(testsupport::msgBoxes().shown.isEmpty());
     }
 
     void themeNamesInPlaceWhenTheSaveFails()
     {
-        SettingsFixture fx;
-        fx.write("x");
-        ConfSetCarpeta(fx.path() + QStringLiteral("/sub")); // parent is a file
+        ConfSetCarpeta(conftest::brokenFolder());
         Var.NombreTema.fill(QString());
         BancoTemas();
         QCOMPARE(Var.NombreTema[24], QStringLiteral("DINOSAURIO"));
-        QCOMPARE(fx.boxes.size(), 1);
+        QCOMPARE(testsupport::msgBoxes().shown.size(), 1);
     }
 
     void phrasesOfChosenTheme_data()

@@ -1,82 +1,74 @@
 #include "settings_fixture.h"
 
+#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include "core/basExecute.h"
-#include "core/basVariables.h"
 #include "platform/keys.h"
+#include "support/testsupport.h"
 
-void ResetConfValores()
-{
-    Var.ConfFondoJuego.clear();
-    Var.ConfCarpetaFondo.clear();
-    Var.ConfEstiloDiseno = Variante();
-    Var.ConfLetraOpaca = false;
-    Var.ConfLetraBlanca = false;
-    Var.ConfLineaBlanca = false;
-    Var.ConfTamanoReal = false;
-    Var.ConfSonidos = false;
-    Var.ConfFraseAutomatica = false;
-    Var.ConfAnimacion = false;
-    Var.ConfNumeroTema = Variante();
-    Var.ConfSistemaPuntos = false;
-    Var.ConfSupervivencia = false;
-    Var.ConfContratiempo = 0;
-    Var.ConfNombreUsuario.clear();
-    Var.ConfOcultarMenus = false;
-    Var.ConfLinea.fill(QString());
-    Var.ConfLinea16.clear();
-}
+namespace conftest {
 
-SettingsFixture::SettingsFixture()
+QByteArray fileBytes()
 {
-    // Even a save that runs after the fixture is gone must not reach the
-    // real user's file: Qt's test mode moves the configuration folder aside.
-    QStandardPaths::setTestModeEnabled(true);
-    ConfSetCarpeta(dir_.path());
-    ResetConfValores();
-    SetMsgBoxResponder([this](const MsgBoxRequest& r) {
-        boxes.append(r);
-        return (r.style & 0x0F) == vbYesNo ? int(vbYes) : int(vbOK);
-    });
-}
-
-SettingsFixture::~SettingsFixture()
-{
-    SetMsgBoxResponder(nullptr);
-    ConfSetCarpeta(QString());
-}
-
-QString SettingsFixture::path() const
-{
-    return dir_.path() + QStringLiteral("/Pellorin4.txt");
-}
-
-QByteArray SettingsFixture::bytes() const
-{
-    QFile f(path());
+    QFile f(ConfRuta());
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
 }
 
-bool SettingsFixture::exists() const
+bool fileExists()
 {
-    return QFile::exists(path());
+    return QFileInfo(ConfRuta()).isFile();
 }
 
-void SettingsFixture::write(const QByteArray& bytes) const
+void writeFile(const QByteArray& bytes)
 {
-    QFile f(path());
+    QDir().mkpath(QFileInfo(ConfRuta()).absolutePath());
+    QFile f(ConfRuta());
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
 }
 
-void SettingsFixture::writeLines(const QStringList& lines) const
+QByteArray crlf(const QStringList& lines)
 {
     QByteArray out;
     for (const QString& l : lines)
         out += keys::toCp1252(l) + "\r\n";
-    write(out);
+    return out;
 }
+
+QString brokenFolder()
+{
+    const QString root = testsupport::settingsFolder() + QStringLiteral("-blocked");
+    QFile f(root);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write("not a folder");
+    return root + QStringLiteral("/pellorin");
+}
+
+FileSizeLimit::FileSizeLimit(long bytes)
+{
+    rlimit lim{};
+    getrlimit(RLIMIT_FSIZE, &lim);
+    oldCur_ = lim.rlim_cur;
+    oldMax_ = lim.rlim_max;
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    lim.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit lim{};
+    lim.rlim_cur = static_cast<rlim_t>(oldCur_);
+    lim.rlim_max = static_cast<rlim_t>(oldMax_);
+    setrlimit(RLIMIT_FSIZE, &lim);
+    std::signal(SIGXFSZ, oldHandler_);
+}
+
+} // namespace conftest

@@ -1,44 +1,41 @@
 #pragma once
-// A private settings folder for a test, and a recorder of message boxes.
-// Create one at the start of a test: it points the settings file at a fresh
-// temporary folder, puts the in-memory settings back to unset and answers
-// every message box with OK while recording it. Its destructor undoes both.
+// Helpers for tests of the settings file. They work on the file at ConfRuta(),
+// which testsupport::initApplication() points at a private temporary folder.
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include "platform/msgbox.h"
+namespace conftest {
 
-class SettingsFixture {
+// The settings file's bytes (empty when it is missing), and whether it exists.
+QByteArray fileBytes();
+bool fileExists();
+
+// Writes the settings file with exactly these bytes.
+void writeFile(const QByteArray& bytes);
+
+// These lines, each ended by CR LF, in Windows-1252.
+QByteArray crlf(const QStringList& lines);
+
+// A folder that can never be created: its parent is a regular file. Point
+// ConfSetCarpeta at it to make every save fail, even when run as root.
+QString brokenFolder();
+
+// While alive, no file of this process may grow beyond `bytes` (writes past
+// it fail instead of raising a signal): a way to make a save fail part-way
+// that works as root too.
+class FileSizeLimit {
 public:
-    SettingsFixture();
-    ~SettingsFixture();
-    SettingsFixture(const SettingsFixture&) = delete;
-    SettingsFixture& operator=(const SettingsFixture&) = delete;
-
-    // The temporary folder that holds the settings file.
-    QString folder() const { return dir_.path(); }
-    // The settings file's full path.
-    QString path() const;
-
-    // The file's bytes (empty when missing), and whether it exists.
-    QByteArray bytes() const;
-    bool exists() const;
-
-    // Writes the file as given (bytes verbatim), or as these lines each
-    // ended by CR LF in Windows-1252.
-    void write(const QByteArray& bytes) const;
-    void writeLines(const QStringList& lines) const;
-
-    // The message boxes shown since the fixture was made (or last cleared).
-    QList<MsgBoxRequest> boxes;
+    explicit FileSizeLimit(long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    QTemporaryDir dir_;
+    unsigned long oldCur_ = 0;
+    unsigned long oldMax_ = 0;
+    void (*oldHandler_)(int) = nullptr;
 };
 
-// Puts every settings value and line text of the shared state back to unset.
-void ResetConfValores();
+} // namespace conftest
