@@ -256,6 +256,19 @@ private slots:
         QCOMPARE(f.List1->ListCount(), 0);
     }
 
+    void readingThatFailsAfterOpening()
+    {
+        // A file that opens but cannot be read.
+        if (!QFile::exists(QStringLiteral("/proc/self/mem")))
+            QSKIP("needs /proc/self/mem");
+        frmPellorin& f = Window();
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), ConfRuta()));
+        Var.ConfEstiloDiseno = 3;
+        QCOMPARE(f.LeerConfiguracion(), Lectura::Fallida);
+        QCOMPARE(Var.ConfEstiloDiseno, Variante(3));
+        QVERIFY(Var.ConfNombreUsuario.isEmpty());
+    }
+
     void shortFilesReadTheMissingLinesAsEmpty_data()
     {
         QTest::addColumn<QByteArray>("bytes");
