@@ -464,6 +464,8 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QPushButton::mouseMoveEvent(e);
+    // The move belongs to the button: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- CheckBox / OptionButton ----------------------------------------------
@@ -539,6 +541,8 @@ void Frame::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QFrame::mouseMoveEvent(e);
+    // The move belongs to the panel: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- draw order -----------------------------------------------------------
