@@ -122,6 +122,7 @@ void TestSound::resources()
     QCOMPARE(d.rate, rate);
     QCOMPARE(d.subtype, mp3 ? int(SF_FORMAT_MPEG_LAYER_III) : int(SF_FORMAT_PCM_16));
     // The encoder adds about 25 ms of silence at each end of an MP3.
+    const double slack = mp3 ? 0.08 : 0.01;
     QVERIFY2(qAbs(d.seconds() - seconds) <= slack,
              qPrintable(QStringLiteral("%1 s long").arg(d.seconds())));
     // Not silence: the sound reaches a fair loudness.
