@@ -3,6 +3,7 @@
 // refused images, and the silent recorder that window tests use.
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <sndfile.h>
@@ -70,6 +71,7 @@ private slots:
     void realPlayLastsTheSound();
     void brokenImagesPlayNothing_data();
     void brokenImagesPlayNothing();
+    void damagedImagesNeverCrash();
     void silentRecorder();
 };
 
@@ -199,6 +201,35 @@ void TestSound::brokenImagesPlayNothing()
     QVERIFY(!sound::DecodeWav(wav).ok);
     QVERIFY(timedPlay(wav) < 200);
     QVERIFY(!sound::DevicePlayer::DeviceFailed());
+}
+
+// Bytes overwritten at random places, headers included: the decoder either
+// refuses the image or gives sound of a sane shape, and never crashes.
+void TestSound::damagedImagesNeverCrash()
+{
+    QRandomGenerator rng(4242);
+    for (int id = 101; id <= 107; ++id) {
+        const QByteArray good = LoadResData(id);
+        for (int round = 0; round < 40; ++round) {
+            QByteArray wav = good;
+            const int hits = 1 + int(rng.bounded(8));
+            for (int h = 0; h < hits; ++h) {
+                // Half of the damage falls on the first 80 bytes: the headers.
+                const int at = rng.bounded(2) ? int(rng.bounded(qMin(80, int(wav.size()))))
+                                              : int(rng.bounded(int(wav.size())));
+                wav[at] = char(rng.bounded(256));
+            }
+            if (round % 5 == 0)
+                wav.truncate(int(rng.bounded(int(wav.size()))));
+            const sound::Decoded d = sound::DecodeWav(wav);
+            if (d.ok) {
+                QVERIFY(d.channels >= 1 && d.channels <= 8);
+                QVERIFY(d.rate >= 1000);
+                QCOMPARE(d.samples.size() % size_t(d.channels), size_t(0));
+                QVERIFY(d.seconds() < 30);
+            }
+        }
+    }
 }
 
 void TestSound::silentRecorder()

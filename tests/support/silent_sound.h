@@ -2,6 +2,7 @@
 // A sound player for tests: plays nothing, returns at once and records every
 // WAV image it was asked to play, in order.
 //
+//   #include "support/silent_sound.h"
 //   SilentSound sound;            // installed for its lifetime
 //   ... drive the game ...
 //   QCOMPARE(sound.Ids(), QList<int>({102, 106}));
