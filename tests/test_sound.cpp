@@ -64,6 +64,9 @@ qint64 timedPlay(const QByteArray& wav)
 class TestSound : public QObject {
     Q_OBJECT
 private slots:
+    // SDL's dummy device plays in real time and silently; SDL reads the
+    // driver when the first sound starts.
+    void initTestCase() { qputenv("SDL_AUDIODRIVER", "dummy"); }
     void resources_data();
     void resources();
     void unknownResources();
@@ -152,7 +155,6 @@ void TestSound::realPlayLastsTheSound_data()
 void TestSound::realPlayLastsTheSound()
 {
     QFETCH(int, id);
-    QCOMPARE(qgetenv("SDL_AUDIODRIVER"), QByteArray("dummy"));
     QVERIFY(dynamic_cast<sound::DevicePlayer*>(CurrentSoundPlayer()));
 
     const QByteArray wav = LoadResData(id);
