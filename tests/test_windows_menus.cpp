@@ -44,7 +44,16 @@ QString settingsLine(int n)
 // A bare spot of the background: no label, box or button in front of it.
 QPoint bareSpot()
 {
-    return QPoint(twips::toPx(1500), twips::toPx(3000));
+    frmPellorin& f = frmPellorin::object();
+    for (int y = 300; y < 4800; y += 240)
+        for (int x = 6000; x < 11400; x += 240) {
+            const QPoint p(twips::toPx(x), twips::toPx(y));
+            QWidget* w = wintest::widgetAt(f.Client(), p);
+            if (w == f.Client() || (f.imgFondo && w == f.imgFondo))
+                return p;
+        }
+    qFatal("no bare spot on the game window");
+    return QPoint();
 }
 
 QWidget* backgroundAt(frmPellorin& f, QPoint p)
