@@ -91,19 +91,7 @@ class TestWindowsMenus : public QObject {
 
 private slots:
     void initTestCase() { testsupport::initApplication(); }
-    void init()
-    {
-        testsupport::resetProgram();
-        help::SetNetworkCheck(nullptr);
-        help::SetOpener(nullptr);
-        SetAboutResponder(nullptr);
-    }
-    void cleanup()
-    {
-        help::SetNetworkCheck(nullptr);
-        help::SetOpener(nullptr);
-        SetAboutResponder(nullptr);
-    }
+    void init() { testsupport::resetProgram(); }
 
     void menusAsDesigned()
     {
@@ -401,9 +389,8 @@ private slots:
     void helpWithTheNetworkDownStartsNoBrowser()
     {
         frmPellorin& f = shownGame();
-        QList<QUrl> opened;
-        help::SetOpener([&](const QUrl& u) { opened << u; });
-        help::SetNetworkCheck([] { return false; });
+        const QList<QUrl>& opened = testsupport::helpLog().opened;
+        testsupport::helpLog().networkUp = false;
         f.mnuHelpAyuda->Click();
         QVERIFY(opened.isEmpty());
         QCOMPARE(msgBoxes().shown.size(), 1);
@@ -411,13 +398,14 @@ private slots:
         QCOMPARE(msgBoxes().shown[0].style, int(vbOKOnly | vbInformation));
         QCOMPARE(msgBoxes().shown[0].title, program::Title());
 
-        help::SetNetworkCheck([] { return true; });
+        testsupport::helpLog().networkUp = true;
         f.mnuHelpAyuda->Click();
         QCOMPARE(msgBoxes().shown.size(), 1);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].scheme(), QStringLiteral("http"));
         QCOMPARE(opened[0].path(), QStringLiteral("/pellorin-help.html"));
         QVERIFY(!opened[0].host().isEmpty());
+        QCOMPARE(opened[0], help::PageUrl());
         QVERIFY(f.isEnabled());
     }
 
@@ -455,8 +443,7 @@ private slots:
     void aboutBoxRequest()
     {
         frmPellorin& f = shownGame();
-        QList<AboutRequest> seen;
-        SetAboutResponder([&](const AboutRequest& r) { seen << r; });
+        const QList<AboutRequest>& seen = testsupport::helpLog().aboutBoxes;
         f.mnuHelpAbout->Click();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].owner, static_cast<QWidget*>(&f));
@@ -467,6 +454,7 @@ private slots:
 
     void aboutBoxIsModalToTheGameWindow()
     {
+        SetAboutResponder(nullptr); // the real box, this once
         frmPellorin& f = shownGame();
         QString shownText;
         bool modal = false;

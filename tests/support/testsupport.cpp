@@ -8,6 +8,7 @@
 #include "core/basVariables.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/help.h"
 #include "platform/timer.h"
 
 namespace testsupport {
@@ -27,6 +28,19 @@ MsgBoxLog& msgBoxes()
 {
     static MsgBoxLog log;
     return log;
+}
+
+HelpLog& helpLog()
+{
+    static HelpLog log;
+    return log;
+}
+
+static void installHelpStandIns()
+{
+    help::SetNetworkCheck([] { return helpLog().networkUp; });
+    help::SetOpener([](const QUrl& u) { helpLog().opened.append(u); });
+    SetAboutResponder([](const AboutRequest& r) { helpLog().aboutBoxes.append(r); });
 }
 
 void initApplication()
@@ -49,6 +63,7 @@ void initApplication()
             return log.answers.takeFirst();
         return (r.style & 0x0F) == vbYesNo ? int(vbYes) : int(vbOK);
     });
+    installHelpStandIns();
 }
 
 void resetProgram()
@@ -68,6 +83,8 @@ void resetProgram()
     Var = basVariables{};
     Form::ResetProgramEnded();
     msgBoxes() = MsgBoxLog{};
+    helpLog() = HelpLog{};
+    installHelpStandIns();
     QDir(settingsFolder()).removeRecursively();
     QDir().mkpath(settingsFolder());
 }

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include <QUrl>
+
+#include "platform/about.h"
 #include "platform/msgbox.h"
 
 namespace testsupport {
@@ -27,5 +30,15 @@ struct MsgBoxLog {
     QList<int> answers;
 };
 MsgBoxLog& msgBoxes();
+
+// The online help and the about box never reach a browser or a real box in
+// the tests: every page opened and every about box asked for is recorded
+// here. The network counts as down unless `networkUp` is set.
+struct HelpLog {
+    bool networkUp = false;
+    QList<QUrl> opened;
+    QList<AboutRequest> aboutBoxes;
+};
+HelpLog& helpLog();
 
 } // namespace testsupport
