@@ -83,6 +83,65 @@ public:
     bool LetraRepetida = false;
     bool BonoPendiente = false;
 
+    // Event handlers of the play controls (also run from other concerns).
+    void cmdGame_Click();
+    void mnuMenuNew_Click();              // the new-game reset
+    void mnuScore_Click();                // "Borrar puntos"
+    void lblPlayer1_Click();              // the turn rule
+    void lblPlayer1_DblClick();
+    void tmrStrike_Timer();
+    void tmrOver_Timer();
+    void tmrSusp_Timer();
+    void tmrScore_Timer();
+
+    // Status caption, strike boxes (1..8) and their frames.
+    Label* lblGame = nullptr;
+    Label* lblStrike1 = nullptr; Label* lblStrike2 = nullptr; Label* lblStrike3 = nullptr;
+    Label* lblStrike4 = nullptr; Label* lblStrike5 = nullptr; Label* lblStrike6 = nullptr;
+    Label* lblStrike7 = nullptr; Label* lblStrike8 = nullptr;
+    Shape* Shape1 = nullptr; Shape* Shape2 = nullptr; Shape* Shape3 = nullptr; Shape* Shape4 = nullptr;
+    Shape* Shape5 = nullptr; Shape* Shape6 = nullptr; Shape* Shape7 = nullptr; Shape* Shape8 = nullptr;
+    Label* lblStrike(int n) const;        // lblStrike1..lblStrike8 by number
+    Timer* tmrStrike = nullptr;           // lights back to blue, 400 ms
+    Timer* tmrSusp = nullptr;             // status caption animation, 500 ms
+
+    // The gallows figure.
+    Label* lblMono = nullptr;             // covers the gallows area
+    Shape* Shape16 = nullptr;             // frame of the gallows area
+    Shape* Shape12 = nullptr;             // the ground
+    Shape* Plataforma = nullptr;
+    Shape* Palo1 = nullptr;               // the post
+    Shape* Palo2 = nullptr;               // the beam
+    Line* lnPalo1 = nullptr;              // the brace
+    Line* Line7 = nullptr;
+    Line* Line9 = nullptr;
+    Line* LnSoga1 = nullptr;              // the rope
+    Line* LnSoga2 = nullptr;              // the knot
+    Shape* prt1 = nullptr;                // head
+    Line* prt2 = nullptr;                 // body
+    Line* prt3 = nullptr;                 // arms
+    Line* prt4 = nullptr;
+    Line* prt5 = nullptr;                 // legs
+    Line* prt6 = nullptr;
+    Label* prt7 = nullptr;                // face
+    Shape* prt8 = nullptr;                // stool
+    Image* prt9 = nullptr;                // open mouth
+    Line* Line4 = nullptr;                // strokes above the head
+    Line* Line5 = nullptr;
+    Line* Line6 = nullptr;
+
+    // Points box and its count.
+    Label* lblScore = nullptr;
+    Shape* shpScore = nullptr;
+    Timer* tmrScore = nullptr;            // 1 ms
+
+    // Player bar.
+    Label* lblPlayer1 = nullptr;
+    Label* lblPlayer2 = nullptr;
+    Shape* shpPlayer = nullptr;
+    void PosturaDePie();                  // the figure's standing pose
+    void PosturaCaida();                  // the figure's dropped pose
+
     // ---- start-up, sounds and window height (frmPellorin_startup.cpp) -------
     int AlturaCarga = 0;
     void Reproducir_Sonido(QByteArray& sonido);

@@ -33,6 +33,12 @@ void installFontSubstitutes()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+bool CanTakeFocus(const QWidget* w)
+{
+    // isVisible and isEnabled also look at the window and every panel between.
+    return w && w->window()->isVisible() && w->isVisible() && w->isEnabled();
+}
+
 // ---- mouse ----------------------------------------------------------------
 
 static int buttonOf(Qt::MouseButton b)

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/twips.h"
 
@@ -31,6 +32,13 @@ inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
 // mapped to look-alikes (see installFontSubstitutes).
 QFont GameFont(const QString& family, double points, bool bold = false);
 void installFontSubstitutes();
+
+// Raised by SetFocus when the control cannot take the focus: only a shown,
+// enabled control of a shown, enabled window can.
+struct FocusError : std::runtime_error {
+    FocusError() : std::runtime_error("the control cannot take the focus") {}
+};
+bool CanTakeFocus(const QWidget* w);
 
 // Twips geometry, own visibility and tool tip for any widget.
 template <class Base>
@@ -66,6 +74,13 @@ public:
     void SetEnabled(bool on) { Base::setEnabled(on); }
     QString ToolTipText() const { return Base::toolTip(); }
     void SetToolTipText(const QString& t) { Base::setToolTip(t); }
+    // Gives the focus to the control; throws FocusError when it cannot take it.
+    void SetFocus()
+    {
+        if (!CanTakeFocus(this))
+            throw FocusError();
+        Base::setFocus(Qt::OtherFocusReason);
+    }
 
 protected:
     virtual void applyGeometry()
