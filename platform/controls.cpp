@@ -94,7 +94,9 @@ void MouseEvents::released(QWidget* w, QMouseEvent* e)
 
 void MouseEvents::doubleClicked(QWidget*, QMouseEvent* e)
 {
-    down_ = true;
+    // Press, release (click), double click, release: the release that ends a
+    // double click raises no second click.
+    down_ = false;
     if (onDblClick) onDblClick();
     (void)e;
 }
