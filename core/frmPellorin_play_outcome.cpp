@@ -86,6 +86,8 @@ void frmPellorin::BotonWin()
             tmrScore->SetEnabled(true);
         }
     } catch (const std::exception&) {
+        // A step that fails (in practice the focus step, which throws
+        // FocusError while the game window is hidden or disabled) skips the rest.
         pointsGift(*this, 3000);
     }
 }

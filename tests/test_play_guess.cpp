@@ -226,6 +226,27 @@ private slots:
         QCOMPARE(f.prt1->Top(), strikes == 8 ? 1560 : 1440);
     }
 
+    // The figure's controls overlap in this order, topmost first; the open
+    // mouth shows the program's picture when there is one.
+    void drawingOrderOfTheFigure()
+    {
+        frmPellorin& f = frmPellorin::instance();
+        const QList<QWidget*> topmostFirst = {
+            f.lblMono, f.prt9, f.Plataforma, f.Shape12, f.Shape16, f.prt8, f.prt7, f.Line4,
+            f.Line6, f.Line5, f.prt1, f.LnSoga2, f.prt3, f.prt4, f.prt2, f.prt6,
+            f.prt5, f.LnSoga1, f.Palo2, f.Palo1, f.lnPalo1, f.Line7, f.Line9};
+        const QObjectList stack = f.Client()->children();   // bottom first
+        for (int i = 1; i < topmostFirst.size(); ++i)
+            QVERIFY2(stack.indexOf(topmostFirst[i - 1]) > stack.indexOf(topmostFirst[i]),
+                     qPrintable(topmostFirst[i - 1]->objectName() + " above " + topmostFirst[i]->objectName()));
+        QCOMPARE(f.prt1->ShapeKind(), int(Shape::Circle));
+        QCOMPARE(QList<int>({f.prt9->Left(), f.prt9->Top(), f.prt9->Width(), f.prt9->Height()}),
+                 QList<int>({1560, 1800, 480, 480}));
+        QCOMPARE(!f.prt9->Picture().isNull(), QFile::exists(QStringLiteral(":/images/mouth.png")));
+        QCOMPARE(f.lblMono->ToolTipText(), QStringLiteral(" El Ahorcado "));
+        QVERIFY(!f.lblMono->Opaque());
+    }
+
     // The eighth strike loses the game and still passes the turn.
     void eighthStrikeLosesAndPassesTheTurn()
     {
