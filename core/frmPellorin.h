@@ -96,12 +96,9 @@ public:
 
     // Status caption, strike boxes (1..8) and their frames.
     Label* lblGame = nullptr;
-    Label* lblStrike1 = nullptr; Label* lblStrike2 = nullptr; Label* lblStrike3 = nullptr;
-    Label* lblStrike4 = nullptr; Label* lblStrike5 = nullptr; Label* lblStrike6 = nullptr;
-    Label* lblStrike7 = nullptr; Label* lblStrike8 = nullptr;
+    std::array<Label*, 9> lblStrike{};    // strike boxes lblStrike1..8 as lblStrike[1]..[8]
     Shape* Shape1 = nullptr; Shape* Shape2 = nullptr; Shape* Shape3 = nullptr; Shape* Shape4 = nullptr;
     Shape* Shape5 = nullptr; Shape* Shape6 = nullptr; Shape* Shape7 = nullptr; Shape* Shape8 = nullptr;
-    Label* lblStrike(int n) const;        // lblStrike1..lblStrike8 by number
     Timer* tmrStrike = nullptr;           // lights back to blue, 400 ms
     Timer* tmrSusp = nullptr;             // status caption animation, 500 ms
 

@@ -38,21 +38,6 @@ Shape* newRect(QWidget* parent, const char* name, int left, int top, int width, 
 }
 } // namespace
 
-Label* frmPellorin::lblStrike(int n) const
-{
-    switch (n) {
-    case 1: return lblStrike1;
-    case 2: return lblStrike2;
-    case 3: return lblStrike3;
-    case 4: return lblStrike4;
-    case 5: return lblStrike5;
-    case 6: return lblStrike6;
-    case 7: return lblStrike7;
-    case 8: return lblStrike8;
-    default: return nullptr;
-    }
-}
-
 void frmPellorin::designPlay()
 {
     QWidget* c = Client();
@@ -60,8 +45,6 @@ void frmPellorin::designPlay()
     // ---- strike boxes, each under its black frame ------------------------------
     static const char* const tips[8] = {" Primer Error ", " Segundo Error ", " Tercer Error ", " Cuarto Error ",
                                         " Quinto Error ", " Sexto Error ", " Séptimo Error ", " Octavo Error "};
-    Label** boxes[8] = {&lblStrike1, &lblStrike2, &lblStrike3, &lblStrike4,
-                        &lblStrike5, &lblStrike6, &lblStrike7, &lblStrike8};
     Shape** frames[8] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6, &Shape7, &Shape8};
     for (int n = 1; n <= 8; ++n) {
         const int left = 120 + 720 * (n - 1);
@@ -74,7 +57,7 @@ void frmPellorin::designPlay()
         box->SetOpaque(true);
         box->SetFont(GameFont(kRounded, 20.25));
         box->SetToolTipText(QString::fromUtf8(tips[n - 1]));
-        *boxes[n - 1] = box;
+        lblStrike[n] = box;
 
         Shape* frame = newRect(c, "", left, 120, 735, 495, 1);
         frame->setObjectName(QStringLiteral("Shape%1").arg(n));

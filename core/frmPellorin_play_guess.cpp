@@ -10,7 +10,7 @@ template <class F>
 void eachLight(frmPellorin& f, F&& paint)
 {
     for (int n = 1; n <= 8; ++n)
-        paint(f.lblStrike(n));
+        paint(f.lblStrike[n]);
     paint(f.lblPlayer1);
     paint(f.lblPlayer2);
 }
@@ -56,8 +56,8 @@ void frmPellorin::BotonStrike()
         }
     } else {
         for (int n = 1; n <= 8; ++n) {
-            if (lblStrike(n)->Caption().isEmpty()) {
-                lblStrike(n)->SetCaption(Var.LetraActual);
+            if (lblStrike[n]->Caption().isEmpty()) {
+                lblStrike[n]->SetCaption(Var.LetraActual);
                 Errores = n;
                 break;
             }

@@ -12,7 +12,7 @@ void frmPellorin::BotonNuevo()
     Frame1->SetBackColor(RGB(30, 30, 30));
     frmeNumbers->SetBackColor(RGB(30, 30, 30));
     for (int n = 1; n <= 8; ++n)
-        lblStrike(n)->SetBackColor(RGB(0, 80, 230));
+        lblStrike[n]->SetBackColor(RGB(0, 80, 230));
     lblPlayer1->SetBackColor(RGB(0, 80, 230));
     lblPlayer2->SetBackColor(RGB(0, 80, 230));
     lblScore->SetBackColor(RGB(0, 80, 230));
@@ -67,7 +67,7 @@ void frmPellorin::mnuMenuNew_Click()
     }
     txtAlfa->SetCaption(QString());
     for (int n = 1; n <= 8; ++n)
-        lblStrike(n)->SetCaption(QString());
+        lblStrike[n]->SetCaption(QString());
     lblGame->SetCaption(QStringLiteral("NUEVO JUEGO >>>"));
     lblRe1->SetVisible(false);
     lblRe2->SetVisible(false);
@@ -104,8 +104,8 @@ void frmPellorin::tmrOver_Timer()
     }
     if (lblTime->Caption() == QLatin1String("0")) {
         for (int n = 1; n <= 8; ++n)
-            if (lblStrike(n)->Caption().isEmpty())
-                lblStrike(n)->SetCaption(QStringLiteral(" "));
+            if (lblStrike[n]->Caption().isEmpty())
+                lblStrike[n]->SetCaption(QStringLiteral(" "));
         Var.SonidoPendiente = 3;
         if (Var.ConfSonidos)
             tmrSound->SetEnabled(true);

@@ -21,7 +21,7 @@ QList<QColor> lightBacks(frmPellorin& f)
 {
     QList<QColor> r;
     for (int n = 1; n <= 8; ++n)
-        r << f.lblStrike(n)->BackColor();
+        r << f.lblStrike[n]->BackColor();
     r << f.lblPlayer1->BackColor() << f.lblPlayer2->BackColor();
     return r;
 }
@@ -30,7 +30,7 @@ QString strikeCaptions(frmPellorin& f)
 {
     QString s;
     for (int n = 1; n <= 8; ++n)
-        s += f.lblStrike(n)->Caption().isEmpty() ? QStringLiteral("_") : f.lblStrike(n)->Caption();
+        s += f.lblStrike[n]->Caption().isEmpty() ? QStringLiteral("_") : f.lblStrike[n]->Caption();
     return s;
 }
 
@@ -68,7 +68,7 @@ private slots:
         const QStringList tips = {" Primer Error ", " Segundo Error ", " Tercer Error ", " Cuarto Error ",
                                   " Quinto Error ", " Sexto Error ", " Séptimo Error ", " Octavo Error "};
         for (int n = 1; n <= 8; ++n) {
-            Label* box = f.lblStrike(n);
+            Label* box = f.lblStrike[n];
             QCOMPARE(box->Left(), 120 + 720 * (n - 1));
             QCOMPARE(box->Top(), 120);
             QCOMPARE(box->Width(), 735);
@@ -79,14 +79,14 @@ private slots:
             QVERIFY(box->Caption().isEmpty());
         }
         QCOMPARE(f.Shape8->Left(), 120 + 720 * 7);
-        QVERIFY2(f.Shape3->geometry() == f.lblStrike3->geometry(), "each frame lies on its box");
+        QVERIFY2(f.Shape3->geometry() == f.lblStrike[3]->geometry(), "each frame lies on its box");
         QVERIFY2(f.Shape3->parentWidget()->children().indexOf(f.Shape3) >
-                     f.Shape3->parentWidget()->children().indexOf(f.lblStrike3),
+                     f.Shape3->parentWidget()->children().indexOf(f.lblStrike[3]),
                  "the frame is drawn above its box");
         QCOMPARE(f.tmrStrike->Interval(), 400);
         QVERIFY(!f.tmrStrike->Enabled());
         f.BotonNuevo();
-        QCOMPARE(f.lblStrike5->BackColor(), kBlue);
+        QCOMPARE(f.lblStrike[5]->BackColor(), kBlue);
     }
 
     // A character in three cells: three cells shown, one character played,
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(strikeCaptions(f), QStringLiteral("________"));
 
         Clock::Advance(399);
-        QCOMPARE(f.lblStrike1->BackColor(), QColor(0, 192, 0));
+        QCOMPARE(f.lblStrike[1]->BackColor(), QColor(0, 192, 0));
         Clock::Advance(1);
         QCOMPARE(lightBacks(f), QList<QColor>(10, kBlue));
         QVERIFY(!f.tmrStrike->Enabled());
@@ -134,7 +134,7 @@ private slots:
         play(QStringLiteral("Z"));
         QCOMPARE(lightBacks(f), QList<QColor>(10, QColor(255, 255, 0)));
         for (int n = 1; n <= 8; ++n)
-            QCOMPARE(f.lblStrike(n)->ForeColor(), kBlack);
+            QCOMPARE(f.lblStrike[n]->ForeColor(), kBlack);
         QCOMPARE(f.lblPlayer1->ForeColor(), kBlack);
         QCOMPARE(f.lblPlayer2->ForeColor(), kWhite);
         QCOMPARE(Var.SonidoPendiente, 0);
@@ -147,7 +147,7 @@ private slots:
 
         Clock::Advance(400);
         QCOMPARE(lightBacks(f), QList<QColor>(10, kBlue));
-        QCOMPARE(f.lblStrike1->ForeColor(), kWhite);
+        QCOMPARE(f.lblStrike[1]->ForeColor(), kWhite);
         QCOMPARE(f.lblPlayer1->ForeColor(), kWhite);
         QCOMPARE(f.lblPlayer2->ForeColor(), kWhite);
     }

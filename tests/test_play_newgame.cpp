@@ -102,7 +102,7 @@ private slots:
         for (int i = 1; i <= 42; ++i)
             QVERIFY(!f.lblLetter[i]->Visible() && !f.lnLetter[i]->Visible());
         for (int n = 1; n <= 8; ++n)
-            QVERIFY(f.lblStrike(n)->Caption().isEmpty());
+            QVERIFY(f.lblStrike[n]->Caption().isEmpty());
         QVERIFY(f.txtAlfa->Caption().isEmpty());
         for (QWidget* w : std::initializer_list<QWidget*>{f.prt1, f.prt2, f.prt3, f.prt4, f.prt5, f.prt6, f.prt7,
                                                           f.prt9, f.LnSoga2, f.Line4, f.Line5, f.Line6, f.lblRe1,
@@ -121,7 +121,7 @@ private slots:
 
         // Guesses are ignored until the next phrase; the next game starts clean.
         play(QStringLiteral("Z"));
-        QVERIFY(f.lblStrike1->Caption().isEmpty());
+        QVERIFY(f.lblStrike[1]->Caption().isEmpty());
         startGame(QStringLiteral("SOL"));
         play(QStringLiteral("X"));
         QCOMPARE(f.Errores, 1);
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.Caption(), QStringLiteral("PELLORIN"));
         QCOMPARE(Var.JugadoresEnJuego, 4);
         for (int n = 1; n <= 8; ++n)
-            QCOMPARE(f.lblStrike(n)->BackColor(), QColor(0, 80, 230));
+            QCOMPARE(f.lblStrike[n]->BackColor(), QColor(0, 80, 230));
         QCOMPARE(f.lblPlayer1->BackColor(), QColor(0, 80, 230));
         QCOMPARE(f.lblPlayer2->BackColor(), QColor(0, 80, 230));
         QCOMPARE(f.lblScore->BackColor(), QColor(0, 80, 230));
@@ -189,10 +189,10 @@ private slots:
         QCOMPARE(f.Errores, 8);
         QVERIFY(Var.JuegoTerminado);
         QCOMPARE(f.lblGame->Caption(), QStringLiteral("¡MUERTO!"));
-        QCOMPARE(f.lblStrike1->Caption(), QStringLiteral("X"));
-        QCOMPARE(f.lblStrike2->Caption(), QStringLiteral("Y"));
+        QCOMPARE(f.lblStrike[1]->Caption(), QStringLiteral("X"));
+        QCOMPARE(f.lblStrike[2]->Caption(), QStringLiteral("Y"));
         for (int n = 3; n <= 8; ++n)
-            QCOMPARE(f.lblStrike(n)->Caption(), QStringLiteral(" "));
+            QCOMPARE(f.lblStrike[n]->Caption(), QStringLiteral(" "));
         // The whole figure at once, dropped, without the stool.
         for (QWidget* w : std::initializer_list<QWidget*>{f.prt1, f.prt2, f.prt3, f.prt4, f.prt5, f.prt6, f.prt7})
             QVERIFY(!w->isHidden());
