@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QInputMethodEvent>
@@ -361,6 +362,29 @@ void TextBox::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QLineEdit::mouseMoveEvent(e);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (onDblClick) onDblClick();
+}
+
+static bool withinWindow(const QFocusEvent* e)
+{
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (onGotFocus && withinWindow(e)) onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (onLostFocus && withinWindow(e)) onLostFocus();
 }
 
 // ---- CommandButton --------------------------------------------------------
