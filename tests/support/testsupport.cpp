@@ -45,6 +45,8 @@ void initApplication()
     SetMsgBoxResponder([](const MsgBoxRequest& r) {
         MsgBoxLog& log = msgBoxes();
         log.shown.append(r);
+        if (log.whileShown)
+            log.whileShown(r);
         if (!log.answers.isEmpty())
             return log.answers.takeFirst();
         return (r.style & 0x0F) == vbYesNo ? int(vbYes) : int(vbOK);

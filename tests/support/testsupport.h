@@ -25,6 +25,9 @@ QString settingsFolder();
 struct MsgBoxLog {
     QList<MsgBoxRequest> shown;
     QList<int> answers;
+    // Runs while a box is up, before it is answered (what the timers do
+    // meanwhile, for example).
+    std::function<void(const MsgBoxRequest&)> whileShown;
 };
 MsgBoxLog& msgBoxes();
 
