@@ -362,6 +362,8 @@ void TextBox::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QLineEdit::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
@@ -431,6 +433,8 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QPushButton::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- CheckBox / OptionButton ----------------------------------------------
@@ -506,6 +510,8 @@ void Frame::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QFrame::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- draw order -----------------------------------------------------------

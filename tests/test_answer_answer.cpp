@@ -74,9 +74,7 @@ class TestAnswerBox : public QObject {
         f.Errores = 0;
         f.LetrasDescubiertas = 0;
         f.BonoPendiente = false;
-        f.Show();
-        f.activateWindow();
-        if (!QTest::qWaitForWindowActive(&f))
+        if (!testsupport::showActive(f))
             qWarning("game window not active");
         FraseTablero();
         f.tmrSound->SetEnabled(false);

@@ -9,6 +9,8 @@
 
 #include "platform/msgbox.h"
 
+class Form;
+
 namespace testsupport {
 
 // Call once from initTestCase(): private XDG folders, fonts, manual clock.
@@ -30,5 +32,9 @@ struct MsgBoxLog {
     std::function<void(const MsgBoxRequest&)> whileShown;
 };
 MsgBoxLog& msgBoxes();
+
+// Shows the window and makes it the active one, so that its controls take
+// the focus (the offscreen platform may leave a window shown again inactive).
+bool showActive(Form& w);
 
 } // namespace testsupport
