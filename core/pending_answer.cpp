@@ -7,5 +7,4 @@
 void frmPellorin::BotonWin() {}
 void frmPellorin::BotonMuerto() {}
 void frmPellorin::RepararVentana() {}
-void JugadorActual() {}
 void MenuChecks() {}
