@@ -147,6 +147,15 @@ public:
     // ---- keyboard input and whole-phrase answer (frmPellorin_keys.cpp, _answer.cpp)
     void BotonRespuesta();
     void Comparar();
+    // The answer box (frmPellorin_answer.cpp): open exactly while frmeAnswer
+    // is shown; cmdOk is never shown, Enter in txtWord runs its Click.
+    Frame* frmeAnswer = nullptr;
+    TextBox* txtWord = nullptr;
+    CommandButton* cmdOk = nullptr;
+    // The typed character when the answer box takes it, 0 otherwise.
+    int Verificar_Tecla(int keyAscii);
+    void txtWord_KeyPress(int& keyAscii);
+    void cmdOk_Click();
 
     // ---- settings file reading (frmPellorin_settings.cpp) -------------------
     enum class LecturaConf { Leida, SinArchivo, Fallida };
@@ -156,7 +165,32 @@ public:
     void ConfLoad();
 
     // ---- hover colours and theme caption (frmPellorin_hover.cpp) ------------
+    // Puts the bars lit by the mouse, the game button and the 40 keys back
+    // to their resting colours.
     void ColorFall();
+    void Form_MouseMove(int button, int shift, int x, int y) override;
+    void cmdGame_MouseMove();
+    void lblPlayer_MouseMove();               // lblPlayer1 and lblPlayer2
+    void lblTheme_MouseMove();                // lblTheme and txtTheme
+    void lblScore_MouseMove();
+    void imgFondo_MouseMove();
+    void lblWindow_MouseMove();
+    void lblTheme_Click();
+    void txtTheme_GotFocus();
+    void txtTheme_Change();
+    void txtTheme_KeyPress(int& keyAscii);
+    void txtTheme_LostFocus();
+    void txtTheme_DblClick();
+    void wireHover();                          // last step of Design()
+    // Controls designed by the play, start-up and windows concerns that the
+    // hover rules colour; declared here until their own sections hold them.
+    std::array<Label*, 9> lblStrike{};         // strike boxes 1..8
+    Label* lblMono = nullptr;
+    Label* lblPlayer1 = nullptr;
+    Label* lblPlayer2 = nullptr;
+    Label* lblScore = nullptr;
+    Image* imgFondo = nullptr;
+    Label* lblWindow = nullptr;
 
     // ---- menus, commands and exits (frmPellorin_menus.cpp) ------------------
 

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QInputMethodEvent>
@@ -369,6 +370,31 @@ void TextBox::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QLineEdit::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (onDblClick) onDblClick();
+}
+
+static bool withinWindow(const QFocusEvent* e)
+{
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (onGotFocus && withinWindow(e)) onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (onLostFocus && withinWindow(e)) onLostFocus();
 }
 
 // ---- CommandButton --------------------------------------------------------
@@ -415,6 +441,8 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QPushButton::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- CheckBox / OptionButton ----------------------------------------------
@@ -490,6 +518,8 @@ void Frame::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QFrame::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- draw order -----------------------------------------------------------

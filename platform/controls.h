@@ -245,7 +245,9 @@ public:
     int MaxLength() const { return maxLen_; }
     void SetMaxLength(int n);
     void SetPasswordChar(QChar c);
+    QColor BackColor() const { return back_; }
     void SetBackColor(const QColor& c);
+    QColor ForeColor() const { return fore_; }
     void SetForeColor(const QColor& c);
     void SetAlignment(int a);
     void SetBorderStyle(int single);
@@ -258,11 +260,18 @@ public:
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int button, int shift, int x, int y)> onMouseMove;
+    // Focus moving to or from the box within its window (switching windows
+    // or opening a menu raises neither); a double click, after the toolkit's
+    // own word selection.
+    std::function<void()> onGotFocus, onLostFocus, onDblClick;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     int maxLen_ = 0;
@@ -280,6 +289,7 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& c) { setText(c); }
     void SetFont(const QFont& f) { setFont(f); }
+    QColor BackColor() const { return back_; }   // invalid until set
     void SetBackColor(const QColor& c);
     void SetForeColor(const QColor& c);
 
