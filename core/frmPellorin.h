@@ -182,13 +182,8 @@ public:
     void txtTheme_LostFocus();
     void txtTheme_DblClick();
     void wireHover();                          // last step of Design()
-    // Controls designed by the play, start-up and windows concerns that the
+    // Controls designed by the start-up and windows concerns that the
     // hover rules colour; declared here until their own sections hold them.
-    std::array<Label*, 9> lblStrike{};         // strike boxes 1..8
-    Label* lblMono = nullptr;
-    Label* lblPlayer1 = nullptr;
-    Label* lblPlayer2 = nullptr;
-    Label* lblScore = nullptr;
     Image* imgFondo = nullptr;
     Label* lblWindow = nullptr;
 

@@ -27,10 +27,8 @@ void frmPellorin::BotonNuevo()
 
     // The whole-phrase answer box closes.
     cmd[39]->SetCaption(QStringLiteral("Escribir"));
-    if (auto* box = dynamic_cast<Frame*>(Client()->findChild<QWidget*>(QStringLiteral("frmeAnswer"))))
-        box->SetVisible(false);
-    if (auto* word = dynamic_cast<TextBox*>(Client()->findChild<QWidget*>(QStringLiteral("txtWord"))))
-        word->SetText(QString());
+    frmeAnswer->SetVisible(false);
+    txtWord->SetText(QString());
 
     Var.JuegoTerminado = false;
     LetraEncontrada = false;

@@ -4,7 +4,5 @@
 #include "core/basExecute.h"
 #include "core/frmPellorin.h"
 
-void frmPellorin::BotonWin() {}
-void frmPellorin::BotonMuerto() {}
 void frmPellorin::RepararVentana() {}
 void MenuChecks() {}

@@ -137,8 +137,6 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(QColor, end);
         frmPellorin& f = shown();
-        if (path.contains(QStringLiteral("score")) && !f.lblScore)
-            QSKIP("the points box is not part of this build");
         colourBars(f, start);
         Var.JuegoTerminado = start != kBlue;
         if (path.contains(QStringLiteral("answer")))
@@ -171,8 +169,6 @@ private slots:
         QFETCH(bool, over);
         QFETCH(QColor, afterLeaving);
         frmPellorin& f = shown();
-        if (!f.lblPlayer1 || !f.lblPlayer2)
-            QSKIP("the player bar is not part of this build");
         Var.JuegoTerminado = over;
         moveOver(f.lblPlayer2);
         QCOMPARE(f.lblPlayer1->BackColor(), kGreen);
@@ -185,8 +181,6 @@ private slots:
     void gameButton()
     {
         frmPellorin& f = shown();
-        if (!f.cmdGame)
-            QSKIP("the game button is not part of this build");
         moveOver(f.cmdGame);
         QCOMPARE(f.cmdGame->BackColor(), kBlue);
         moveTo(f, QStringLiteral("theme"));
