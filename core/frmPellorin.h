@@ -83,6 +83,62 @@ public:
     bool LetraRepetida = false;
     bool BonoPendiente = false;
 
+    // Event handlers of the play controls (also run from other concerns).
+    void cmdGame_Click();
+    void mnuMenuNew_Click();              // the new-game reset
+    void mnuScore_Click();                // "Borrar puntos"
+    void lblPlayer1_Click();              // the turn rule
+    void lblPlayer1_DblClick();
+    void tmrStrike_Timer();
+    void tmrOver_Timer();
+    void tmrSusp_Timer();
+    void tmrScore_Timer();
+
+    // Status caption, strike boxes (1..8) and their frames.
+    Label* lblGame = nullptr;
+    std::array<Label*, 9> lblStrike{};    // strike boxes lblStrike1..8 as lblStrike[1]..[8]
+    Shape* Shape1 = nullptr; Shape* Shape2 = nullptr; Shape* Shape3 = nullptr; Shape* Shape4 = nullptr;
+    Shape* Shape5 = nullptr; Shape* Shape6 = nullptr; Shape* Shape7 = nullptr; Shape* Shape8 = nullptr;
+    Timer* tmrStrike = nullptr;           // lights back to blue, 400 ms
+    Timer* tmrSusp = nullptr;             // status caption animation, 500 ms
+
+    // The gallows figure.
+    Label* lblMono = nullptr;             // covers the gallows area
+    Shape* Shape16 = nullptr;             // frame of the gallows area
+    Shape* Shape12 = nullptr;             // the ground
+    Shape* Plataforma = nullptr;
+    Shape* Palo1 = nullptr;               // the post
+    Shape* Palo2 = nullptr;               // the beam
+    Line* lnPalo1 = nullptr;              // the brace
+    Line* Line7 = nullptr;
+    Line* Line9 = nullptr;
+    Line* LnSoga1 = nullptr;              // the rope
+    Line* LnSoga2 = nullptr;              // the knot
+    Shape* prt1 = nullptr;                // head
+    Line* prt2 = nullptr;                 // body
+    Line* prt3 = nullptr;                 // arms
+    Line* prt4 = nullptr;
+    Line* prt5 = nullptr;                 // legs
+    Line* prt6 = nullptr;
+    Label* prt7 = nullptr;                // face
+    Shape* prt8 = nullptr;                // stool
+    Image* prt9 = nullptr;                // open mouth
+    Line* Line4 = nullptr;                // strokes above the head
+    Line* Line5 = nullptr;
+    Line* Line6 = nullptr;
+
+    // Points box and its count.
+    Label* lblScore = nullptr;
+    Shape* shpScore = nullptr;
+    Timer* tmrScore = nullptr;            // 1 ms
+
+    // Player bar.
+    Label* lblPlayer1 = nullptr;
+    Label* lblPlayer2 = nullptr;
+    Shape* shpPlayer = nullptr;
+    void PosturaDePie();                  // the figure's standing pose
+    void PosturaCaida();                  // the figure's dropped pose
+
     // ---- start-up, sounds and window height (frmPellorin_startup.cpp) -------
     int AlturaCarga = 0;
     void Reproducir_Sonido(QByteArray& sonido);
@@ -91,6 +147,15 @@ public:
     // ---- keyboard input and whole-phrase answer (frmPellorin_keys.cpp, _answer.cpp)
     void BotonRespuesta();
     void Comparar();
+    // The answer box (frmPellorin_answer.cpp): open exactly while frmeAnswer
+    // is shown; cmdOk is never shown, Enter in txtWord runs its Click.
+    Frame* frmeAnswer = nullptr;
+    TextBox* txtWord = nullptr;
+    CommandButton* cmdOk = nullptr;
+    // The typed character when the answer box takes it, 0 otherwise.
+    int Verificar_Tecla(int keyAscii);
+    void txtWord_KeyPress(int& keyAscii);
+    void cmdOk_Click();
 
     // ---- settings file reading (frmPellorin_settings.cpp) -------------------
     enum class LecturaConf { Leida, SinArchivo, Fallida };
@@ -100,13 +165,32 @@ public:
     void ConfLoad();
 
     // ---- hover colours and theme caption (frmPellorin_hover.cpp) ------------
+    // Puts the bars lit by the mouse, the game button and the 40 keys back
+    // to their resting colours.
     void ColorFall();
+    void Form_MouseMove(int button, int shift, int x, int y) override;
+    void cmdGame_MouseMove();
+    void lblPlayer_MouseMove();               // lblPlayer1 and lblPlayer2
+    void lblTheme_MouseMove();                // lblTheme and txtTheme
+    void lblScore_MouseMove();
+    void imgFondo_MouseMove();
+    void lblWindow_MouseMove();
+    void lblTheme_Click();
+    void txtTheme_GotFocus();
+    void txtTheme_Change();
+    void txtTheme_KeyPress(int& keyAscii);
+    void txtTheme_LostFocus();
+    void txtTheme_DblClick();
+    void wireHover();                          // last step of Design()
+    // Controls designed by the start-up and windows concerns that the
+    // hover rules colour; declared here until their own sections hold them.
+    Image* imgFondo = nullptr;
+    Label* lblWindow = nullptr;
 
     // ---- menus, commands and exits (frmPellorin_menus.cpp) ------------------
-    Label* lblWindow = nullptr;           // invisible strip along the bottom edge
-    // The background and the sound button with its pictures are designed with
-    // the start-up; the menus give them their mouse handling.
-    Image* imgFondo = nullptr;
+    // lblWindow, the invisible strip along the bottom edge, is designed here
+    // (declared with the hover rules). The sound button and its pictures are
+    // designed with the start-up; the menus give the button its mouse handling.
     Image* cmdVoz = nullptr;
     Image* imgON = nullptr;
     Image* imgOFF = nullptr;
@@ -122,9 +206,9 @@ public:
     void mnuReBoot_Click();               // restart with the splash window
     void mnuMenuExit_Click();             // ends the program
 
-    // The bare window behind the background picture behaves as the picture.
+    // The bare window behind the background picture takes its presses and
+    // clicks as the picture does.
     void Form_MouseDown(int button, int shift, int x, int y) override;
-    void Form_MouseMove(int button, int shift, int x, int y) override;
     void Form_Click() override;
 
 protected:

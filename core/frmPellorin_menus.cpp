@@ -35,10 +35,7 @@ void frmPellorin::wireMenus()
     lblWindow->setObjectName(QStringLiteral("lblWindow"));
     lblWindow->Move(120, 4800, 11295, 135);
     lblWindow->SetOpaque(false);
-    lblWindow->onMouseMove = [this](int, int, int, int) {
-        ColorFall();
-        RepararVentana();
-    };
+    // Its mouse move (the hover rules) repairs the window height.
     // Just above the background picture, beneath everything else.
     lblWindow->lower();
     if (imgFondo)
@@ -68,8 +65,8 @@ void frmPellorin::wireMenus()
     Pop[10]->onClick = [this] { mnuMenuExit_Click(); };
 
     if (imgFondo) {
+        // Its mouse move (the hover rules) runs MenuChecks.
         imgFondo->onMouseDown = [this](int button, int shift, int x, int y) { Form_MouseDown(button, shift, x, y); };
-        imgFondo->onMouseMove = [this](int button, int shift, int x, int y) { Form_MouseMove(button, shift, x, y); };
         imgFondo->onClick = [this] { Form_Click(); };
     }
 
@@ -87,12 +84,6 @@ void frmPellorin::Form_MouseDown(int button, int, int, int)
 {
     if (button == vbRightButton)
         PopupMenu(mnuPop);
-}
-
-void frmPellorin::Form_MouseMove(int, int, int, int)
-{
-    ColorFall();
-    MenuChecks();
 }
 
 void frmPellorin::Form_Click()

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QInputMethodEvent>
@@ -31,6 +32,12 @@ void installFontSubstitutes()
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+bool CanTakeFocus(const QWidget* w)
+{
+    // isVisible and isEnabled also look at the window and every panel between.
+    return w && w->window()->isVisible() && w->isVisible() && w->isEnabled();
 }
 
 // ---- mouse ----------------------------------------------------------------
@@ -88,7 +95,9 @@ void MouseEvents::released(QWidget* w, QMouseEvent* e)
 
 void MouseEvents::doubleClicked(QWidget*, QMouseEvent* e)
 {
-    down_ = true;
+    // Press, release (click), double click, release: the release that ends a
+    // double click raises no second click.
+    down_ = false;
     if (onDblClick) onDblClick();
     (void)e;
 }
@@ -374,6 +383,31 @@ void TextBox::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QLineEdit::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (onDblClick) onDblClick();
+}
+
+static bool withinWindow(const QFocusEvent* e)
+{
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (onGotFocus && withinWindow(e)) onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (onLostFocus && withinWindow(e)) onLostFocus();
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e)
@@ -391,33 +425,6 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e)
     if (onMouseUp) onMouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), tx(e), ty(e));
     if (wasDown && rect().contains(e->position().toPoint()) && onClick)
         onClick();
-}
-
-void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    down_ = true;
-    QLineEdit::mouseDoubleClickEvent(e);
-    if (onDblClick) onDblClick();
-}
-
-// The focus of a box is its window's: another program or a pop-up menu
-// taking the keyboard for a while neither takes it away nor gives it back.
-void TextBox::focusInEvent(QFocusEvent* e)
-{
-    QLineEdit::focusInEvent(e);
-    if (hasFocus_) return;
-    hasFocus_ = true;
-    if (onGotFocus) onGotFocus();
-}
-
-void TextBox::focusOutEvent(QFocusEvent* e)
-{
-    QLineEdit::focusOutEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
-        if (isVisible() && window()->isVisible()) return;
-    if (!hasFocus_) return;
-    hasFocus_ = false;
-    if (onLostFocus) onLostFocus();
 }
 
 // ---- CommandButton --------------------------------------------------------
@@ -464,7 +471,7 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QPushButton::mouseMoveEvent(e);
-    // The move belongs to the button: it never reaches the window beneath.
+    // The control takes the move: it never reaches the window beneath.
     e->accept();
 }
 
@@ -541,7 +548,7 @@ void Frame::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QFrame::mouseMoveEvent(e);
-    // The move belongs to the panel: it never reaches the window beneath.
+    // The control takes the move: it never reaches the window beneath.
     e->accept();
 }
 

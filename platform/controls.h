@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/twips.h"
 
@@ -31,6 +32,13 @@ inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
 // mapped to look-alikes (see installFontSubstitutes).
 QFont GameFont(const QString& family, double points, bool bold = false);
 void installFontSubstitutes();
+
+// Raised by SetFocus when the control cannot take the focus: only a shown,
+// enabled control of a shown, enabled window can.
+struct FocusError : std::runtime_error {
+    FocusError() : std::runtime_error("the control cannot take the focus") {}
+};
+bool CanTakeFocus(const QWidget* w);
 
 // Twips geometry, own visibility and tool tip for any widget.
 template <class Base>
@@ -66,6 +74,13 @@ public:
     void SetEnabled(bool on) { Base::setEnabled(on); }
     QString ToolTipText() const { return Base::toolTip(); }
     void SetToolTipText(const QString& t) { Base::setToolTip(t); }
+    // Gives the focus to the control; throws FocusError when it cannot take it.
+    void SetFocus()
+    {
+        if (!CanTakeFocus(this))
+            throw FocusError();
+        Base::setFocus(Qt::OtherFocusReason);
+    }
 
 protected:
     virtual void applyGeometry()
@@ -233,7 +248,9 @@ public:
     int MaxLength() const { return maxLen_; }
     void SetMaxLength(int n);
     void SetPasswordChar(QChar c);
+    QColor BackColor() const { return back_; }
     void SetBackColor(const QColor& c);
+    QColor ForeColor() const { return fore_; }
     void SetForeColor(const QColor& c);
     void SetAlignment(int a);
     void SetBorderStyle(int single);
@@ -246,11 +263,13 @@ public:
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int button, int shift, int x, int y)> onMouseMove;
-    // Press, release, click (press and release on the box) and double click;
-    // the focus arriving and leaving.
+    // Focus moving to or from the box within its window (switching windows
+    // or opening a menu raises neither); a double click, after the toolkit's
+    // own word selection.
+    std::function<void()> onGotFocus, onLostFocus, onDblClick;
+    // Press, release, and click (press and release on the box).
     std::function<void(int button, int shift, int x, int y)> onMouseDown, onMouseUp;
-    std::function<void()> onClick, onDblClick;
-    std::function<void()> onGotFocus, onLostFocus;
+    std::function<void()> onClick;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -264,7 +283,6 @@ protected:
 
 private:
     bool down_ = false;
-    bool hasFocus_ = false;
     int maxLen_ = 0;
     QColor back_{255, 255, 255};
     QColor fore_{0, 0, 0};
@@ -280,6 +298,7 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& c) { setText(c); }
     void SetFont(const QFont& f) { setFont(f); }
+    QColor BackColor() const { return back_; }   // invalid until set
     void SetBackColor(const QColor& c);
     void SetForeColor(const QColor& c);
 

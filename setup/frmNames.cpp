@@ -124,13 +124,7 @@ void frmNames::Design()
     for (int i = 1; i <= 9; ++i) {
         TextBox* box = txtPlayer[i];
         Check[i]->onClick = [this, i] { Check_Click(i); };
-        box->onGotFocus = [this, box, i] {
-            FilaEnfocada = i;
-            box->SetForeColor(kWhite);
-            box->SetBackColor(RGB(0, 80, 230));
-            if (box->Text() == defaultName(i))
-                box->SetText(QString());
-        };
+        box->onGotFocus = [this, i] { txtPlayer_GotFocus(i); };
         box->onLostFocus = [box, i] {
             box->SetForeColor(kGrey);
             box->SetBackColor(kWhite);
@@ -183,7 +177,19 @@ void frmNames::Form_Load()
     cmdChange->SetTop(top);
     SetHeight(top + 1215);
 
+    // Row 1 holds the focus when the window opens.
     txtPlayer[1]->setFocus(Qt::OtherFocusReason);
+    txtPlayer_GotFocus(1);
+}
+
+void frmNames::txtPlayer_GotFocus(int i)
+{
+    TextBox* box = txtPlayer[i];
+    FilaEnfocada = i;
+    box->SetForeColor(kWhite);
+    box->SetBackColor(RGB(0, 80, 230));
+    if (box->Text() == defaultName(i))
+        box->SetText(QString());
 }
 
 void frmNames::Form_Unload(int&)

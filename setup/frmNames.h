@@ -37,4 +37,5 @@ protected:
 private:
     frmNames();
     void Check_Click(int i);
+    void txtPlayer_GotFocus(int i);
 };

@@ -12,6 +12,8 @@
 #include "platform/about.h"
 #include "platform/msgbox.h"
 
+class Form;
+
 namespace testsupport {
 
 // Call once from initTestCase(): private XDG folders, fonts, manual clock.
@@ -28,6 +30,9 @@ QString settingsFolder();
 struct MsgBoxLog {
     QList<MsgBoxRequest> shown;
     QList<int> answers;
+    // Runs while a box is up, before it is answered (what the timers do
+    // meanwhile, for example).
+    std::function<void(const MsgBoxRequest&)> whileShown;
 };
 MsgBoxLog& msgBoxes();
 
@@ -40,5 +45,9 @@ struct HelpLog {
     QList<AboutRequest> aboutBoxes;
 };
 HelpLog& helpLog();
+
+// Shows the window and makes it the active one, so that its controls take
+// the focus (the offscreen platform may leave a window shown again inactive).
+bool showActive(Form& w);
 
 } // namespace testsupport
