@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -363,6 +365,24 @@ void TextBox::mouseMoveEvent(QMouseEvent* e)
     QLineEdit::mouseMoveEvent(e);
 }
 
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (onDblClick) onDblClick();
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (onGotFocus) onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (onLostFocus) onLostFocus();
+}
+
 // ---- CommandButton --------------------------------------------------------
 
 CommandButton::CommandButton(QWidget* parent) : Ctl<QPushButton>(parent)
@@ -438,6 +458,34 @@ OptionButton::OptionButton(QWidget* parent) : Ctl<QRadioButton>(parent)
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && onClick) onClick();
     });
+}
+
+void OptionButton::SetBackColor(const QColor& c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, c);
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void OptionButton::paintEvent(QPaintEvent* e)
+{
+    if (!graphical_) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.text = text();
+    opt.features = QStyleOptionButton::None;
+    if (isChecked())
+        opt.state |= QStyle::State_On | QStyle::State_Sunken;
+    else
+        opt.state |= QStyle::State_Raised;
+    if (isDown())
+        opt.state |= QStyle::State_Sunken;
+    p.drawControl(QStyle::CE_PushButton, opt);
 }
 
 // ---- ListBox / ComboBox ---------------------------------------------------

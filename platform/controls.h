@@ -243,11 +243,15 @@ public:
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int button, int shift, int x, int y)> onMouseMove;
+    std::function<void()> onDblClick, onGotFocus, onLostFocus;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     int maxLen_ = 0;
@@ -299,9 +303,14 @@ public:
 };
 
 // An option button; setting it true raises its click when it changes.
+// A graphical one is drawn as a push button that stays pressed while selected.
 class OptionButton : public Ctl<QRadioButton> {
 public:
     explicit OptionButton(QWidget* parent);
+
+    void SetGraphical(bool on) { graphical_ = on; update(); }
+    bool Graphical() const { return graphical_; }
+    void SetBackColor(const QColor& c);
 
     bool Value() const { return isChecked(); }
     void SetValue(bool v) { setChecked(v); }
@@ -309,6 +318,12 @@ public:
     void SetCaption(const QString& c) { setText(c); }
     void SetFont(const QFont& f) { setFont(f); }
     std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool graphical_ = false;
 };
 
 // A list box; selecting a row from code raises its click.
