@@ -488,6 +488,12 @@ void OptionButton::paintEvent(QPaintEvent* e)
     p.drawControl(QStyle::CE_PushButton, opt);
 }
 
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    // A graphical one answers over its whole face, like a push button.
+    return graphical_ ? rect().contains(pos) : QRadioButton::hitButton(pos);
+}
+
 // ---- ListBox / ComboBox ---------------------------------------------------
 
 ListBox::ListBox(QWidget* parent) : Ctl<QListWidget>(parent)

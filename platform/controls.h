@@ -321,6 +321,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     bool graphical_ = false;
