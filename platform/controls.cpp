@@ -427,6 +427,8 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QPushButton::mouseMoveEvent(e);
+    // The move belongs to the button: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- CheckBox / OptionButton ----------------------------------------------
