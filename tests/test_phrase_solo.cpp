@@ -199,6 +199,24 @@ private slots:
         QVERIFY(!frmPellorin::object().Enabled());
     }
 
+    // The theme names are filled (and the settings written) before "????"
+    // puts the number back to 0: the file keeps the last random theme.
+    void reopeningUnderTheHiddenThemeWritesTheDrawnTheme()
+    {
+        Var.TemaOculto = true;
+        frmWord2& w = open();
+        const int sorteado = Var.ConfNumeroTema.toInt();
+        QVERIFY(sorteado >= 1 && sorteado <= 23);
+        w.close();
+        open();
+        QFile f(ConfRuta());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lineas = f.readAll().split('\n');
+        QVERIFY(lineas.size() >= 16);
+        QCOMPARE(lineas[10].trimmed(), QByteArray::number(sorteado));
+        QCOMPARE(w.lblTheme->Caption(), QStringLiteral("????"));
+    }
+
     void okStartsTheGameAndGivesTheGameWindowBack()
     {
         Var.ConfNumeroTema = 7;
