@@ -197,6 +197,13 @@ private slots:
         QVERIFY2(v.IsLoaded(), "an empty phrase is never confirmed");
         QVERIFY(Var.FraseSecreta.isEmpty());
         QVERIFY(!frmPellorin::object().Enabled());
+
+        // A theme that is no number at all steps as 0 would.
+        Var.ConfFraseAutomatica = false;
+        click(v.cmdDer);
+        QCOMPARE(Var.ConfNumeroTema.toInt(), 1);
+        QCOMPARE(v.lblTheme->Caption(), Var.NombreTema[1]);
+        QVERIFY(!v.txtWord->Text().isEmpty());
     }
 
     // The theme names are filled (and the settings written) before "????"
