@@ -382,6 +382,8 @@ private slots:
         QCOMPARE(Var.ConfNombreUsuario, QStringLiteral("ROSA"));
         QCOMPARE(Var.NombreJugador[1], QStringLiteral("JUGADOR 1"));
         QCOMPARE(ConfDividirLineas(conftest::fileBytes()).value(14), QStringLiteral("ROSA"));
+        if (frmPellorin::object().lblPlayer1)
+            QCOMPARE(frmPellorin::object().lblPlayer1->Caption(), QStringLiteral("ROSA"));
         QVERIFY(frmPellorin::object().Enabled());
     }
 
