@@ -481,9 +481,46 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e)
 
 CheckBox::CheckBox(QWidget* parent) : Ctl<QCheckBox>(parent)
 {
+    setMouseTracking(true);
     QObject::connect(this, &QCheckBox::toggled, this, [this] {
         if (onClick) onClick();
     });
+}
+
+void CheckBox::paintEvent(QPaintEvent* e)
+{
+    if (!graphical_) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.text = text();
+    opt.features = QStyleOptionButton::None;
+    if (isChecked())
+        opt.state |= QStyle::State_On | QStyle::State_Sunken;
+    else
+        opt.state |= QStyle::State_Raised;
+    if (isDown())
+        opt.state |= QStyle::State_Sunken;
+    p.drawControl(QStyle::CE_PushButton, opt);
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const
+{
+    // A graphical one answers over its whole face, like a push button.
+    return graphical_ ? rect().contains(pos) : QCheckBox::hitButton(pos);
+}
+
+void CheckBox::mouseMoveEvent(QMouseEvent* e)
+{
+    QCheckBox::mouseMoveEvent(e);
+    if (!onMouseMove)
+        return; // a box without its own handler lets the move through to the window
+    onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
+    // A box with its own handler takes the move: it never reaches the window beneath.
+    e->accept();
 }
 
 void CheckBox::SetBackColor(const QColor& c)

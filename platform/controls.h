@@ -317,7 +317,8 @@ private:
 };
 
 // A check box; Value 0 unchecked, 1 checked. Setting the value raises the
-// click when it changes, also on a disabled box.
+// click when it changes, also on a disabled box. A graphical one is drawn as
+// a push button that stays pressed while checked.
 class CheckBox : public Ctl<QCheckBox> {
 public:
     explicit CheckBox(QWidget* parent);
@@ -329,7 +330,18 @@ public:
     void SetFont(const QFont& f) { setFont(f); }
     void SetBackColor(const QColor& c);
     void SetForeColor(const QColor& c);
+    void SetGraphical(bool on) { graphical_ = on; update(); }
+    bool Graphical() const { return graphical_; }
     std::function<void()> onClick;
+    std::function<void(int button, int shift, int x, int y)> onMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool graphical_ = false;
 };
 
 // An option button; setting it true raises its click when it changes.
