@@ -87,10 +87,26 @@ public:
     int AlturaCarga = 0;
     void Reproducir_Sonido(QByteArray& sonido);
     void RepararVentana();
+    Image* imgFondo = nullptr;            // background picture
+    Label* lblStatus = nullptr;           // status light of the settings reading
+    Shape* Shape9 = nullptr;              // its frame
+    Image* cmdVoz = nullptr;              // sound switch
+    Shape* Shape13 = nullptr;             // its frame
+    Image* imgON = nullptr;               // sounds-on picture (hidden store)
+    Image* imgOFF = nullptr;              // sounds-off picture (hidden store)
+    // The seven sounds, resources 101..107 as Sonido[1]..Sonido[7].
+    std::array<QByteArray, 8> Sonido{};
+    void Pop1_Click();
 
     // ---- keyboard input and whole-phrase answer (frmPellorin_keys.cpp, _answer.cpp)
     void BotonRespuesta();
     void Comparar();
+    // The key handlers shared by the game button and the window.
+    void TeclaAbajo(int& keyCode, int shift);
+    void TeclaPulsada(int& keyAscii);
+    void cmd_Click(int index);
+    void cmd_MouseDown(int index);
+    void cmd_MouseMove(int index);
 
     // ---- settings file reading (frmPellorin_settings.cpp) -------------------
     enum class LecturaConf { Leida, SinArchivo, Fallida };
