@@ -2,6 +2,7 @@
 // Routines shared by several windows. They work on the shared state (`Var`)
 // and on the single game window.
 
+#include <QColor>
 #include <QString>
 
 // Lays the phrase onto the board, builds the answer text, queues the start
@@ -13,6 +14,12 @@ void TecladoReset();
 
 // Paints the 42 letter cells and underlines in the current letter style.
 void EstiloLetras();
+
+// The game window's back colour rule: light blue (110,160,255) when the white
+// underlines are on, or the white letters in any style but "Sombra Negra";
+// white otherwise. FondoAzulClaro tells whether the rule gives light blue.
+bool FondoAzulClaro();
+QColor ColorFondoVentana();
 
 // Writes the whole settings file from the in-memory settings.
 void ConfSave();
