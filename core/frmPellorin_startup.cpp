@@ -26,19 +26,11 @@ constexpr int kBarraMenus = 300;
 // The window is never shorter than this at load (menu bar shown).
 constexpr int kAlturaMinima = 5655;
 
-const QColor kAzulClaro(110, 160, 255);
-
 // A control built by another concern of the window, found by its name.
 template <class T>
 T* control(QWidget* root, const char* name)
 {
     return root ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
-
-// Whether white letters or underlines ask for the light blue window.
-bool fondoAzulClaro()
-{
-    return Var.ConfLineaBlanca || (Var.ConfLetraBlanca && !Var.ConfEstiloDiseno.equals(3));
 }
 
 } // namespace
@@ -153,8 +145,8 @@ void frmPellorin::Form_Load()
     try {
         // 6-7. Letter style and the window's back colour.
         EstiloLetras();
-        if (fondoAzulClaro())
-            SetBackColor(kAzulClaro);
+        if (FondoAzulClaro())
+            SetBackColor(ColorFondoVentana());
 
         // 8. Real size.
         if (Var.ConfTamanoReal)

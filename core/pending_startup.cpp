@@ -15,6 +15,3 @@ void frmPellorin::BotonNuevo() {}
 void frmPellorin::BotonIntro() {}
 void frmPellorin::BotonRespuesta() {}
 void frmPellorin::ColorFall() {}
-void BancoMedidas() {}
-void EstiloLetras() {}
-void ConfSave() {}

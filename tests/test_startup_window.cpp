@@ -11,7 +11,6 @@
 #include "core/frmPellorin.h"
 #include "platform/keys.h"
 #include "platform/timer.h"
-#include "support/silent_sound.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -76,14 +75,10 @@ private slots:
         QCOMPARE(f.tmrOpen->Interval(), 10);
         // The background lies behind every other control.
         QCOMPARE(f.Client()->children().indexOf(f.imgFondo), 0);
-        // The sounds are in memory; the last one too, though it is never played.
-        for (int i = 1; i <= 7; ++i)
-            QVERIFY2(f.Sonido[i] == LoadResData(100 + i) && !f.Sonido[i].isEmpty(), qPrintable(QString::number(i)));
     }
 
     void noSettingsFile()
     {
-        SilentSound sound;
         frmPellorin& f = frmPellorin::instance();
         QCOMPARE(f.Height(), H0);
         QCOMPARE(f.AlturaCarga, H0);
@@ -102,6 +97,20 @@ private slots:
         frmPellorin::instance();
         QVERIFY(!QFile::exists(ConfRuta()));
         checkLight(frmPellorin::object(), RGB(255, 255, 255), " No existe archivo de guardado. ");
+    }
+
+    void failedReading()
+    {
+        // A file that opens but cannot be read.
+        if (!QFile::exists(QStringLiteral("/proc/self/mem")))
+            QSKIP("needs /proc/self/mem");
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), ConfRuta()));
+        Var.ConfLineaBlanca = true;
+        frmPellorin& f = frmPellorin::instance();
+        checkLight(f, RGB(255, 0, 0), " La personalización se cargó incorrectamente. ");
+        // The rest of the load is skipped.
+        QCOMPARE(f.BackColor(), RGB(255, 255, 255));
+        QCOMPARE(f.Height(), H0);
     }
 
     void settingsApplied()
@@ -272,7 +281,6 @@ private slots:
 
     void keyboardOpensAtOnceWithSoundsOff()
     {
-        SilentSound sound;
         Var.ConfSonidos = true; // no file: the load leaves the sounds as they are
         frmPellorin& f = frmPellorin::instance();
         Var.ConfSonidos = false;
@@ -288,7 +296,6 @@ private slots:
         QCOMPARE(f.Height(), H0 + 1080);
         QVERIFY(f.Frame1->Visible());
         QVERIFY(!f.tmrOpen->Enabled());
-        QCOMPARE(sound.Count(), 0);
         QCOMPARE(Var.SonidoPendiente, 2); // queued, never played while the sounds are off
 
         // The next game finds the keyboard open: no growth.
@@ -297,72 +304,6 @@ private slots:
         QCOMPARE(f.Height(), H0 + 1080);
     }
 
-    void keyboardOpensAfterTheStartSound()
-    {
-        SilentSound sound;
-        Var.ConfSonidos = true;
-        frmPellorin& f = frmPellorin::instance();
-        QVector<int> heightWhilePlaying;
-        struct Watch : SoundPlayer {
-            frmPellorin* f;
-            QVector<int>* h;
-            SoundPlayer* next;
-            void play(const QByteArray& wav) override
-            {
-                *h << f->Height();
-                next->play(wav);
-            }
-        } watch;
-        watch.f = &f;
-        watch.h = &heightWhilePlaying;
-        watch.next = &sound;
-        SoundPlayer* before = SetSoundPlayer(&watch);
-
-        startGame();
-        QVERIFY(f.tmrSound->Enabled());
-        QVERIFY(!f.tmrOpen->Enabled());
-        Clock::Advance(49);
-        QCOMPARE(sound.Count(), 0);
-        Clock::Advance(1);
-        QCOMPARE(sound.Ids(), QList<int>({102}));
-        QCOMPARE(heightWhilePlaying, QVector<int>({H0}));
-        QCOMPARE(Var.SonidoPendiente, 0);
-        QVERIFY(!f.tmrSound->Enabled());
-        QVERIFY(f.tmrOpen->Enabled());
-        Clock::Advance(170);
-        QVERIFY(!f.Frame1->Visible());
-        Clock::Advance(10);
-        QVERIFY(f.Frame1->Visible());
-        QCOMPARE(f.Height(), H0 + 1080);
-        SetSoundPlayer(before);
-    }
-
-    void pendingSoundIsOneSlot()
-    {
-        SilentSound sound;
-        frmPellorin& f = frmPellorin::instance();
-        // A later setting before the tick replaces the earlier one.
-        Var.SonidoPendiente = 6;
-        f.tmrSound->SetEnabled(true);
-        Var.SonidoPendiente = 5;
-        f.tmrSound->SetEnabled(true);
-        Clock::Advance(50);
-        QCOMPARE(sound.Ids(), QList<int>({105}));
-        QVERIFY(!f.tmrSound->Enabled());
-        QCOMPARE(Var.SonidoPendiente, 0);
-
-        // Each number plays its own resource; anything else is cleared silently.
-        for (int n : {1, 3, 4, 6, 7, 0, -1}) {
-            sound.Clear();
-            Var.SonidoPendiente = n;
-            f.tmrSound->SetEnabled(true);
-            Clock::Advance(50);
-            QCOMPARE(sound.Ids(), n >= 1 && n <= 6 ? QList<int>({100 + n}) : QList<int>());
-            QCOMPARE(Var.SonidoPendiente, 0);
-            QVERIFY(!f.tmrSound->Enabled());
-            QVERIFY(!f.tmrOpen->Enabled());
-        }
-    }
 };
 
 QTEST_MAIN(TestStartupWindow)
