@@ -21,11 +21,15 @@ int VersionMinor()
 
 QIcon Icon()
 {
+    // One picture per size, so that the title bar and the task bar each get
+    // a drawing made for them rather than a scaled one.
     static const QIcon icon = [] {
-        for (const char* path : {":/images/pellorin.ico", ":/images/pellorin.png"})
+        QIcon i;
+        for (const char* path : {":/images/pellorin_16.png", ":/images/pellorin_32.png",
+                                 ":/images/pellorin_48.png", ":/images/pellorin.png"})
             if (QFile::exists(QString::fromLatin1(path)))
-                return QIcon(QString::fromLatin1(path));
-        return QIcon();
+                i.addFile(QString::fromLatin1(path));
+        return i;
     }();
     return icon;
 }

@@ -9,6 +9,6 @@ namespace program {
 QString Title();          // "Pellorin"
 int VersionMajor();
 int VersionMinor();
-QIcon Icon();             // the window icon (empty until the resources provide one)
+QIcon Icon();             // the window icon, ":/images/pellorin.png" and its smaller sizes
 
 } // namespace program
