@@ -8,12 +8,7 @@
 #include "core/basVariables.h"
 #include "core/basWords.h"
 
-#if __has_include("platform/sound.h")
 #include "platform/sound.h"
-#else
-QByteArray LoadResData(int id);
-void PlaySoundMemory(const QByteArray& wav);
-#endif
 
 namespace {
 

@@ -71,6 +71,9 @@ private slots:
         QCOMPARE(f.cmdVoz->geometry(), f.Shape13->geometry());
         QVERIFY(!f.imgON->Visible());
         QVERIFY(!f.imgOFF->Visible());
+        QVERIFY(!f.imgON->Picture().isNull() && !f.imgOFF->Picture().isNull());
+        QCOMPARE(f.cmdVoz->Picture().toImage(), f.imgOFF->Picture().toImage());
+        QCOMPARE(f.cmdVoz->ToolTipText(), QStringLiteral(" Mostrar Sonidos "));
         QCOMPARE(f.tmrSound->Interval(), 50);
         QCOMPARE(f.tmrOpen->Interval(), 10);
         // The background lies behind every other control.
