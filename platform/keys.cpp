@@ -61,6 +61,12 @@ int shiftState(const QKeyEvent* e)
     if (m & Qt::ShiftModifier) s |= ShiftMask;
     if (m & Qt::ControlModifier) s |= CtrlMask;
     if (m & Qt::AltModifier) s |= AltMask;
+    // A modifier key's own press counts in its state, as on Windows.
+    if (e->type() == QEvent::KeyPress) {
+        if (e->key() == Qt::Key_Shift) s |= ShiftMask;
+        if (e->key() == Qt::Key_Control) s |= CtrlMask;
+        if (e->key() == Qt::Key_Alt) s |= AltMask;
+    }
     return s;
 }
 
