@@ -39,6 +39,7 @@ void frmPellorin::Design()
     designAnswer();
     wireKeyboard();
     wireMenus();
+    wireHover();
 }
 
 void frmPellorin::designBoard()

@@ -83,6 +83,62 @@ public:
     bool LetraRepetida = false;
     bool BonoPendiente = false;
 
+    // Event handlers of the play controls (also run from other concerns).
+    void cmdGame_Click();
+    void mnuMenuNew_Click();              // the new-game reset
+    void mnuScore_Click();                // "Borrar puntos"
+    void lblPlayer1_Click();              // the turn rule
+    void lblPlayer1_DblClick();
+    void tmrStrike_Timer();
+    void tmrOver_Timer();
+    void tmrSusp_Timer();
+    void tmrScore_Timer();
+
+    // Status caption, strike boxes (1..8) and their frames.
+    Label* lblGame = nullptr;
+    std::array<Label*, 9> lblStrike{};    // strike boxes lblStrike1..8 as lblStrike[1]..[8]
+    Shape* Shape1 = nullptr; Shape* Shape2 = nullptr; Shape* Shape3 = nullptr; Shape* Shape4 = nullptr;
+    Shape* Shape5 = nullptr; Shape* Shape6 = nullptr; Shape* Shape7 = nullptr; Shape* Shape8 = nullptr;
+    Timer* tmrStrike = nullptr;           // lights back to blue, 400 ms
+    Timer* tmrSusp = nullptr;             // status caption animation, 500 ms
+
+    // The gallows figure.
+    Label* lblMono = nullptr;             // covers the gallows area
+    Shape* Shape16 = nullptr;             // frame of the gallows area
+    Shape* Shape12 = nullptr;             // the ground
+    Shape* Plataforma = nullptr;
+    Shape* Palo1 = nullptr;               // the post
+    Shape* Palo2 = nullptr;               // the beam
+    Line* lnPalo1 = nullptr;              // the brace
+    Line* Line7 = nullptr;
+    Line* Line9 = nullptr;
+    Line* LnSoga1 = nullptr;              // the rope
+    Line* LnSoga2 = nullptr;              // the knot
+    Shape* prt1 = nullptr;                // head
+    Line* prt2 = nullptr;                 // body
+    Line* prt3 = nullptr;                 // arms
+    Line* prt4 = nullptr;
+    Line* prt5 = nullptr;                 // legs
+    Line* prt6 = nullptr;
+    Label* prt7 = nullptr;                // face
+    Shape* prt8 = nullptr;                // stool
+    Image* prt9 = nullptr;                // open mouth
+    Line* Line4 = nullptr;                // strokes above the head
+    Line* Line5 = nullptr;
+    Line* Line6 = nullptr;
+
+    // Points box and its count.
+    Label* lblScore = nullptr;
+    Shape* shpScore = nullptr;
+    Timer* tmrScore = nullptr;            // 1 ms
+
+    // Player bar.
+    Label* lblPlayer1 = nullptr;
+    Label* lblPlayer2 = nullptr;
+    Shape* shpPlayer = nullptr;
+    void PosturaDePie();                  // the figure's standing pose
+    void PosturaCaida();                  // the figure's dropped pose
+
     // ---- start-up, sounds and window height (frmPellorin_startup.cpp) -------
     int AlturaCarga = 0;
     void Reproducir_Sonido(QByteArray& sonido);
@@ -107,6 +163,15 @@ public:
     void cmd_Click(int index);
     void cmd_MouseDown(int index);
     void cmd_MouseMove(int index);
+    // The answer box (frmPellorin_answer.cpp): open exactly while frmeAnswer
+    // is shown; cmdOk is never shown, Enter in txtWord runs its Click.
+    Frame* frmeAnswer = nullptr;
+    TextBox* txtWord = nullptr;
+    CommandButton* cmdOk = nullptr;
+    // The typed character when the answer box takes it, 0 otherwise.
+    int Verificar_Tecla(int keyAscii);
+    void txtWord_KeyPress(int& keyAscii);
+    void cmdOk_Click();
 
     // ---- settings file reading (frmPellorin_settings.cpp) -------------------
     enum class LecturaConf { Leida, SinArchivo, Fallida };
@@ -116,7 +181,26 @@ public:
     void ConfLoad();
 
     // ---- hover colours and theme caption (frmPellorin_hover.cpp) ------------
+    // Puts the bars lit by the mouse, the game button and the 40 keys back
+    // to their resting colours.
     void ColorFall();
+    void Form_MouseMove(int button, int shift, int x, int y) override;
+    void cmdGame_MouseMove();
+    void lblPlayer_MouseMove();               // lblPlayer1 and lblPlayer2
+    void lblTheme_MouseMove();                // lblTheme and txtTheme
+    void lblScore_MouseMove();
+    void imgFondo_MouseMove();
+    void lblWindow_MouseMove();
+    void lblTheme_Click();
+    void txtTheme_GotFocus();
+    void txtTheme_Change();
+    void txtTheme_KeyPress(int& keyAscii);
+    void txtTheme_LostFocus();
+    void txtTheme_DblClick();
+    void wireHover();                          // last step of Design()
+    // Controls designed by the windows concern that the hover rules colour;
+    // declared here until its own section holds them (imgFondo: start-up).
+    Label* lblWindow = nullptr;
 
     // ---- menus, commands and exits (frmPellorin_menus.cpp) ------------------
 

@@ -21,13 +21,6 @@ constexpr int kBarraMenus = 300;
 // The window is never shorter than this at load (menu bar shown).
 constexpr int kAlturaMinima = 5655;
 
-// A control built by another concern of the window, found by its name.
-template <class T>
-T* control(QWidget* root, const char* name)
-{
-    return root ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
-
 } // namespace
 
 void frmPellorin::designStartup()
@@ -159,18 +152,15 @@ void frmPellorin::Form_Load()
         }
 
         // 10. Points of a solo game.
-        Label* lblScore = control<Label>(Client(), "lblScore");
         const bool puntos = Var.ConfSistemaPuntos && !Var.VariosJugadores;
         if (puntos) {
             if (Var.ConfSupervivencia && !Var.PuntosOtorgados) {
                 Var.Puntos = 1000;
                 Var.PuntosOtorgados = true;
             }
-            if (lblScore) {
-                lblScore->SetCaption(QString::number(Var.Puntos));
-                if (Var.Puntos == 0 && Var.ConfSupervivencia)
-                    lblScore->SetForeColor(RGB(192, 0, 0));
-            }
+            lblScore->SetCaption(QString::number(Var.Puntos));
+            if (Var.Puntos == 0 && Var.ConfSupervivencia)
+                lblScore->SetForeColor(RGB(192, 0, 0));
         }
 
         // 11. Menu bar.
@@ -189,10 +179,8 @@ void frmPellorin::Form_Load()
 
         // 13. Points box, or a wider theme caption in its place.
         if (puntos) {
-            if (lblScore)
-                lblScore->SetVisible(true);
-            if (Shape* shpScore = control<Shape>(Client(), "shpScore"))
-                shpScore->SetVisible(true);
+            lblScore->SetVisible(true);
+            shpScore->SetVisible(true);
             if (!Var.ConfSupervivencia)
                 mnuScore->SetVisible(true);
         } else {

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QInputMethodEvent>
@@ -31,6 +32,12 @@ void installFontSubstitutes()
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+bool CanTakeFocus(const QWidget* w)
+{
+    // isVisible and isEnabled also look at the window and every panel between.
+    return w && w->window()->isVisible() && w->isVisible() && w->isEnabled();
 }
 
 // ---- mouse ----------------------------------------------------------------
@@ -88,7 +95,9 @@ void MouseEvents::released(QWidget* w, QMouseEvent* e)
 
 void MouseEvents::doubleClicked(QWidget*, QMouseEvent* e)
 {
-    down_ = true;
+    // Press, release (click), double click, release: the release that ends a
+    // double click raises no second click.
+    down_ = false;
     if (onDblClick) onDblClick();
     (void)e;
 }
@@ -361,6 +370,31 @@ void TextBox::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QLineEdit::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (onDblClick) onDblClick();
+}
+
+static bool withinWindow(const QFocusEvent* e)
+{
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (onGotFocus && withinWindow(e)) onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (onLostFocus && withinWindow(e)) onLostFocus();
 }
 
 // ---- CommandButton --------------------------------------------------------
@@ -407,6 +441,8 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QPushButton::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- CheckBox / OptionButton ----------------------------------------------
@@ -482,6 +518,8 @@ void Frame::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove) onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), tx(e), ty(e));
     QFrame::mouseMoveEvent(e);
+    // The control takes the move: it never reaches the window beneath.
+    e->accept();
 }
 
 // ---- draw order -----------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/twips.h"
 
@@ -31,6 +32,13 @@ inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
 // mapped to look-alikes (see installFontSubstitutes).
 QFont GameFont(const QString& family, double points, bool bold = false);
 void installFontSubstitutes();
+
+// Raised by SetFocus when the control cannot take the focus: only a shown,
+// enabled control of a shown, enabled window can.
+struct FocusError : std::runtime_error {
+    FocusError() : std::runtime_error("the control cannot take the focus") {}
+};
+bool CanTakeFocus(const QWidget* w);
 
 // Twips geometry, own visibility and tool tip for any widget.
 template <class Base>
@@ -66,6 +74,13 @@ public:
     void SetEnabled(bool on) { Base::setEnabled(on); }
     QString ToolTipText() const { return Base::toolTip(); }
     void SetToolTipText(const QString& t) { Base::setToolTip(t); }
+    // Gives the focus to the control; throws FocusError when it cannot take it.
+    void SetFocus()
+    {
+        if (!CanTakeFocus(this))
+            throw FocusError();
+        Base::setFocus(Qt::OtherFocusReason);
+    }
 
 protected:
     virtual void applyGeometry()
@@ -230,7 +245,9 @@ public:
     int MaxLength() const { return maxLen_; }
     void SetMaxLength(int n);
     void SetPasswordChar(QChar c);
+    QColor BackColor() const { return back_; }
     void SetBackColor(const QColor& c);
+    QColor ForeColor() const { return fore_; }
     void SetForeColor(const QColor& c);
     void SetAlignment(int a);
     void SetBorderStyle(int single);
@@ -243,11 +260,18 @@ public:
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int button, int shift, int x, int y)> onMouseMove;
+    // Focus moving to or from the box within its window (switching windows
+    // or opening a menu raises neither); a double click, after the toolkit's
+    // own word selection.
+    std::function<void()> onGotFocus, onLostFocus, onDblClick;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     int maxLen_ = 0;
@@ -265,6 +289,7 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& c) { setText(c); }
     void SetFont(const QFont& f) { setFont(f); }
+    QColor BackColor() const { return back_; }   // invalid until set
     void SetBackColor(const QColor& c);
     void SetForeColor(const QColor& c);
 

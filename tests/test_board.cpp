@@ -20,9 +20,10 @@ class TestBoard : public QObject {
     // Lays a phrase as the phrase windows do before they call FraseTablero.
     static frmPellorin& lay(const QString& frase)
     {
+        // The window's load starts a new game: load it before the phrase is set.
+        frmPellorin& f = frmPellorin::instance();
         Var.FraseSecreta = frase;
         Var.FraseLetras = letterCells(frase);
-        frmPellorin& f = frmPellorin::instance();
         FraseTablero();
         return f;
     }

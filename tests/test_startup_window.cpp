@@ -213,22 +213,21 @@ private slots:
         Var.PuntosOtorgados = otorgados;
         Var.Puntos = puntos;
         frmPellorin& f = frmPellorin::instance();
-        auto* lblScore = f.Client()->findChild<Label*>(QStringLiteral("lblScore"));
+        Label* lblScore = f.lblScore;
         if (varios) {
             QCOMPARE(f.lblTheme->Width(), 8295);
             QCOMPARE(f.txtTheme->Width(), 8295);
             QVERIFY(!Var.PuntosOtorgados);
             QVERIFY(!f.mnuScore->Visible());
-            if (lblScore)
-                QVERIFY(!lblScore->Visible());
+            QVERIFY(!lblScore->Visible());
+            QVERIFY(!f.shpScore->Visible());
             return;
         }
         QCOMPARE(f.lblTheme->Width(), 6135);
         QVERIFY(Var.PuntosOtorgados == (supervivencia || otorgados));
         QCOMPARE(f.mnuScore->Visible(), !supervivencia);
-        if (!lblScore)
-            QSKIP("the points box is not built yet");
         QVERIFY(lblScore->Visible());
+        QVERIFY(f.shpScore->Visible());
         QCOMPARE(lblScore->Caption(), shown);
         QCOMPARE(lblScore->ForeColor() == RGB(192, 0, 0), darkRed);
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "core/basExecute.h"
 #include "core/basVariables.h"
@@ -45,10 +46,23 @@ void initApplication()
     SetMsgBoxResponder([](const MsgBoxRequest& r) {
         MsgBoxLog& log = msgBoxes();
         log.shown.append(r);
+        if (log.whileShown)
+            log.whileShown(r);
         if (!log.answers.isEmpty())
             return log.answers.takeFirst();
         return (r.style & 0x0F) == vbYesNo ? int(vbYes) : int(vbOK);
     });
+}
+
+bool showActive(Form& w)
+{
+    w.Show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return false;
+    if (QApplication::activeWindow() != &w)
+        QApplication::setActiveWindow(&w);
+    return QApplication::activeWindow() == &w;
 }
 
 void resetProgram()

@@ -9,6 +9,8 @@
 
 #include "platform/msgbox.h"
 
+class Form;
+
 namespace testsupport {
 
 // Call once from initTestCase(): private XDG folders, fonts, manual clock.
@@ -25,7 +27,14 @@ QString settingsFolder();
 struct MsgBoxLog {
     QList<MsgBoxRequest> shown;
     QList<int> answers;
+    // Runs while a box is up, before it is answered (what the timers do
+    // meanwhile, for example).
+    std::function<void(const MsgBoxRequest&)> whileShown;
 };
 MsgBoxLog& msgBoxes();
+
+// Shows the window and makes it the active one, so that its controls take
+// the focus (the offscreen platform may leave a window shown again inactive).
+bool showActive(Form& w);
 
 } // namespace testsupport

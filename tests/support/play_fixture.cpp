@@ -1,0 +1,80 @@
+#include "play_fixture.h"
+
+#include <QTest>
+
+#include "core/basExecute.h"
+#include "core/basVariables.h"
+#include "core/frmPellorin.h"
+
+namespace playfixture {
+
+void setPlayers(int count)
+{
+    for (int i = 1; i <= 9; ++i)
+        Var.NombreJugador[i] = QStringLiteral("JUGADOR %1").arg(i);
+    Var.VariosJugadores = count > 1;
+    Var.JugadoresElegidos = count;
+    Var.JugadoresEnJuego = count;
+    Var.JugadoresSinEscritor = count - 1;
+    Var.JugadorTurno = 1;
+}
+
+frmPellorin& openWindow()
+{
+    frmPellorin& f = frmPellorin::instance();
+    f.BotonNuevo();
+    JugadorActual();
+    f.Show();
+    return f;
+}
+
+void startGame(const QString& frase, const QString& tema)
+{
+    frmPellorin& f = frmPellorin::instance();
+    Var.FraseSecreta = frase.toUpper();
+    Var.FraseLetras = int(frase.size() - frase.count(QLatin1Char(' ')));
+    Var.TemaTexto = tema;
+    f.cmdGame->SetCaption(QStringLiteral("NUEVO JUEGO"));
+    f.lblGame->SetCaption(QStringLiteral("JUGANDO..."));
+    f.lblTheme->SetCaption(Var.TemaTexto);
+    f.mnuMenuNew->SetEnabled(true);
+    FraseTablero();
+    f.SetEnabled(true);
+    if (CanTakeFocus(&f))
+        f.setFocus();
+}
+
+int keyOf(const QString& ch)
+{
+    if (ch.size() != 1)
+        return 0;
+    const char16_t u = ch[0].unicode();
+    if (u >= u'A' && u <= u'N') return 1 + (u - u'A');
+    if (u == u'Ñ') return 15;
+    if (u >= u'O' && u <= u'Z') return 16 + (u - u'O');
+    if (u >= u'1' && u <= u'9') return 28 + (u - u'1');
+    if (u == u'0') return 37;
+    return 0;
+}
+
+void play(const QString& ch)
+{
+    frmPellorin& f = frmPellorin::instance();
+    const int k = keyOf(ch);
+    if (k && f.cmd[k]->Visible() && f.cmd[k]->onClick) {
+        f.cmd[k]->onClick();
+        return;
+    }
+    if (!Var.JuegoTerminado && Var.FraseLetras != 0) {
+        Var.LetraActual = ch;
+        f.BotonIntro();
+    }
+}
+
+void playAll(const QString& chars)
+{
+    for (QChar c : chars)
+        play(QString(c));
+}
+
+} // namespace playfixture
