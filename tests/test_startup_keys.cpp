@@ -220,6 +220,34 @@ private slots:
         }
     }
 
+    // During play the keys go to the focused game button: the same handling.
+    void gameButtonKeys()
+    {
+        frmPellorin& f = shownWindow();
+        f.cmdGame->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmdGame));
+        int pressed = 0;
+        f.cmdGame->onClick = [&] { ++pressed; };
+
+        // Outside a game the character passes on: the space presses the button.
+        QTest::keyClick(f.cmdGame, Qt::Key_Space);
+        QCOMPARE(pressed, 1);
+        QCOMPARE(Var.LetraActual, QString());
+
+        startGame();
+        QTest::sendKeyEvent(QTest::Click, f.cmdGame, Qt::Key_Ntilde, QString::fromUtf8("ñ"), Qt::NoModifier);
+        QCOMPARE(Var.LetraActual, QString::fromUtf8("Ñ"));
+        QTest::keyClick(f.cmdGame, Qt::Key_Space);
+        QCOMPARE(pressed, 1);
+
+        f.mnuMenuNew->SetEnabled(false);
+        QTest::keyClick(f.cmdGame, Qt::Key_F2);
+        QTest::keyClick(f.cmdGame, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(f.cmdGame, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(runs.value(QStringLiteral("mnuMenuNew")), 1);
+        QCOMPARE(runs.value(QStringLiteral("mnuSounds")), 1);
+    }
+
     void screenKeys()
     {
         frmPellorin& f = frmPellorin::instance();
