@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -474,6 +476,40 @@ OptionButton::OptionButton(QWidget* parent) : Ctl<QRadioButton>(parent)
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && onClick) onClick();
     });
+}
+
+void OptionButton::SetBackColor(const QColor& c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, c);
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void OptionButton::paintEvent(QPaintEvent* e)
+{
+    if (!graphical_) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.text = text();
+    opt.features = QStyleOptionButton::None;
+    if (isChecked())
+        opt.state |= QStyle::State_On | QStyle::State_Sunken;
+    else
+        opt.state |= QStyle::State_Raised;
+    if (isDown())
+        opt.state |= QStyle::State_Sunken;
+    p.drawControl(QStyle::CE_PushButton, opt);
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    // A graphical one answers over its whole face, like a push button.
+    return graphical_ ? rect().contains(pos) : QRadioButton::hitButton(pos);
 }
 
 // ---- ListBox / ComboBox ---------------------------------------------------

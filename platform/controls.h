@@ -324,9 +324,14 @@ public:
 };
 
 // An option button; setting it true raises its click when it changes.
+// A graphical one is drawn as a push button that stays pressed while selected.
 class OptionButton : public Ctl<QRadioButton> {
 public:
     explicit OptionButton(QWidget* parent);
+
+    void SetGraphical(bool on) { graphical_ = on; update(); }
+    bool Graphical() const { return graphical_; }
+    void SetBackColor(const QColor& c);
 
     bool Value() const { return isChecked(); }
     void SetValue(bool v) { setChecked(v); }
@@ -334,6 +339,13 @@ public:
     void SetCaption(const QString& c) { setText(c); }
     void SetFont(const QFont& f) { setFont(f); }
     std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    bool graphical_ = false;
 };
 
 // A list box; selecting a row from code raises its click.

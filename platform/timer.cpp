@@ -90,5 +90,8 @@ void Clock::Advance(int ms)
         next->due_ += next->interval_;
         next->Tick();
     }
-    g_now = target;
+    // A tick may advance the clock itself (a test answering a message box):
+    // time never runs back.
+    if (g_now < target)
+        g_now = target;
 }
