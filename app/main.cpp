@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "core/frmPellorin.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/program.h"
+#include "setup/frmInicio.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     installFontSubstitutes();
     Form::SetQuitOnLastUnload(true);
 
-    frmPellorin::instance().Show();
+    // The splash window starts the program and hands over to the menu.
+    frmInicio::instance().Show();
     return app.exec();
 }

@@ -203,6 +203,26 @@ public:
     Label* lblWindow = nullptr;
 
     // ---- menus, commands and exits (frmPellorin_menus.cpp) ------------------
+    // lblWindow, the invisible strip along the bottom edge, is designed here
+    // (declared with the hover rules). The sound button and its pictures are
+    // designed (and declared) with the start-up; the menus give the button its
+    // mouse handling.
+
+    void mnuSounds_Click();               // sound toggle
+    void mnuMenuAuto_Click();             // automatic-phrase toggle
+    void mnuMenuTime_Click();             // animated-status toggle
+    void mnuHelpAyuda_Click();            // online help
+    void mnuHelpAbout_Click();            // about box
+    void mnuNames_Click();                // players window
+    void mnuMenuColors_Click();           // design window
+    void mnuMenuBack_Click();             // back to the menu window
+    void mnuReBoot_Click();               // restart with the splash window
+    void mnuMenuExit_Click();             // ends the program
+
+    // The bare window behind the background picture takes its presses and
+    // clicks as the picture does.
+    void Form_MouseDown(int button, int shift, int x, int y) override;
+    void Form_Click() override;
 
 protected:
     void Design() override;

@@ -164,6 +164,12 @@ void Image::SetStretch(bool on)
     update();
 }
 
+void Image::SetBorderStyle(int single)
+{
+    border_ = single;
+    update();
+}
+
 void Image::applyGeometry()
 {
     // At its own size the control takes the size of its picture.
@@ -176,13 +182,20 @@ void Image::applyGeometry()
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (pic_.isNull()) return;
+    if (pic_.isNull() && !border_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_)
-        p.drawPixmap(rect(), pic_);
-    else
-        p.drawPixmap(0, 0, pic_);
+    if (!pic_.isNull()) {
+        if (stretch_)
+            p.drawPixmap(rect(), pic_);
+        else
+            p.drawPixmap(0, 0, pic_);
+    }
+    if (border_) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 QPixmap LoadPicture(const QString& path)
@@ -397,6 +410,23 @@ void TextBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     if (onLostFocus && withinWindow(e)) onLostFocus();
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e)
+{
+    down_ = true;
+    QLineEdit::mousePressEvent(e);
+    if (onMouseDown) onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), tx(e), ty(e));
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool wasDown = down_;
+    down_ = false;
+    QLineEdit::mouseReleaseEvent(e);
+    if (onMouseUp) onMouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), tx(e), ty(e));
+    if (wasDown && rect().contains(e->position().toPoint()) && onClick)
+        onClick();
 }
 
 // ---- CommandButton --------------------------------------------------------

@@ -155,6 +155,8 @@ public:
     void SetPicture(const QPixmap& p);
     bool Stretch() const { return stretch_; }
     void SetStretch(bool on);
+    int BorderStyle() const { return border_; }
+    void SetBorderStyle(int single);  // 0 none, 1 fixed single
 
 protected:
     void applyGeometry() override;
@@ -167,6 +169,7 @@ protected:
 private:
     QPixmap pic_;
     bool stretch_ = false;
+    int border_ = 0;
 };
 
 // Loads a picture file (JPEG, GIF, BMP...). An empty path gives no picture;
@@ -264,16 +267,22 @@ public:
     // or opening a menu raises neither); a double click, after the toolkit's
     // own word selection.
     std::function<void()> onGotFocus, onLostFocus, onDblClick;
+    // Press, release, and click (press and release on the box).
+    std::function<void(int button, int shift, int x, int y)> onMouseDown, onMouseUp;
+    std::function<void()> onClick;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    bool down_ = false;
     int maxLen_ = 0;
     QColor back_{255, 255, 255};
     QColor fore_{0, 0, 0};

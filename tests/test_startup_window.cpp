@@ -60,6 +60,7 @@ private slots:
 
     void design()
     {
+        Var.ConfSonidos = true; // no file: the load then leaves the sound button as designed
         frmPellorin& f = frmPellorin::instance();
         QCOMPARE(f.Caption(), QStringLiteral("PELLORIN"));
         QCOMPARE(f.imgFondo->geometry(), QRect(0, 0, twips::toPx(11535), twips::toPx(6015)));

@@ -9,6 +9,7 @@
 #include "core/basVariables.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/help.h"
 #include "platform/timer.h"
 
 namespace testsupport {
@@ -28,6 +29,19 @@ MsgBoxLog& msgBoxes()
 {
     static MsgBoxLog log;
     return log;
+}
+
+HelpLog& helpLog()
+{
+    static HelpLog log;
+    return log;
+}
+
+static void installHelpStandIns()
+{
+    help::SetNetworkCheck([] { return helpLog().networkUp; });
+    help::SetOpener([](const QUrl& u) { helpLog().opened.append(u); });
+    SetAboutResponder([](const AboutRequest& r) { helpLog().aboutBoxes.append(r); });
 }
 
 void initApplication()
@@ -52,6 +66,7 @@ void initApplication()
             return log.answers.takeFirst();
         return (r.style & 0x0F) == vbYesNo ? int(vbYes) : int(vbOK);
     });
+    installHelpStandIns();
 }
 
 bool showActive(Form& w)
@@ -82,6 +97,8 @@ void resetProgram()
     Var = basVariables{};
     Form::ResetProgramEnded();
     msgBoxes() = MsgBoxLog{};
+    helpLog() = HelpLog{};
+    installHelpStandIns();
     QDir(settingsFolder()).removeRecursively();
     QDir().mkpath(settingsFolder());
 }

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include <QUrl>
+
+#include "platform/about.h"
 #include "platform/msgbox.h"
 
 class Form;
@@ -32,6 +35,16 @@ struct MsgBoxLog {
     std::function<void(const MsgBoxRequest&)> whileShown;
 };
 MsgBoxLog& msgBoxes();
+
+// The online help and the about box never reach a browser or a real box in
+// the tests: every page opened and every about box asked for is recorded
+// here. The network counts as down unless `networkUp` is set.
+struct HelpLog {
+    bool networkUp = false;
+    QList<QUrl> opened;
+    QList<AboutRequest> aboutBoxes;
+};
+HelpLog& helpLog();
 
 // Shows the window and makes it the active one, so that its controls take
 // the focus (the offscreen platform may leave a window shown again inactive).
