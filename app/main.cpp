@@ -9,7 +9,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pellorin"));
-    QApplication::setApplicationDisplayName(program::Title());
     QApplication::setWindowIcon(program::Icon());
     installFontSubstitutes();
     Form::SetQuitOnLastUnload(true);

@@ -143,10 +143,26 @@ public:
     int AlturaCarga = 0;
     void Reproducir_Sonido(QByteArray& sonido);
     void RepararVentana();
+    Image* imgFondo = nullptr;            // background picture
+    Label* lblStatus = nullptr;           // status light of the settings reading
+    Shape* Shape9 = nullptr;              // its frame
+    Image* cmdVoz = nullptr;              // sound switch
+    Shape* Shape13 = nullptr;             // its frame
+    Image* imgON = nullptr;               // sounds-on picture (hidden store)
+    Image* imgOFF = nullptr;              // sounds-off picture (hidden store)
+    // The seven sounds, resources 101..107 as Sonido[1]..Sonido[7].
+    std::array<QByteArray, 8> Sonido{};
+    void Pop1_Click();
 
     // ---- keyboard input and whole-phrase answer (frmPellorin_keys.cpp, _answer.cpp)
     void BotonRespuesta();
     void Comparar();
+    // The key handlers shared by the game button and the window.
+    void TeclaAbajo(int& keyCode, int shift);
+    void TeclaPulsada(int& keyAscii);
+    void cmd_Click(int index);
+    void cmd_MouseDown(int index);
+    void cmd_MouseMove(int index);
     // The answer box (frmPellorin_answer.cpp): open exactly while frmeAnswer
     // is shown; cmdOk is never shown, Enter in txtWord runs its Click.
     Frame* frmeAnswer = nullptr;
@@ -182,18 +198,15 @@ public:
     void txtTheme_LostFocus();
     void txtTheme_DblClick();
     void wireHover();                          // last step of Design()
-    // Controls designed by the start-up and windows concerns that the
-    // hover rules colour; declared here until their own sections hold them.
-    Image* imgFondo = nullptr;
+    // Controls designed by the windows concern that the hover rules colour;
+    // declared here until its own section holds them (imgFondo: start-up).
     Label* lblWindow = nullptr;
 
     // ---- menus, commands and exits (frmPellorin_menus.cpp) ------------------
     // lblWindow, the invisible strip along the bottom edge, is designed here
     // (declared with the hover rules). The sound button and its pictures are
-    // designed with the start-up; the menus give the button its mouse handling.
-    Image* cmdVoz = nullptr;
-    Image* imgON = nullptr;
-    Image* imgOFF = nullptr;
+    // designed (and declared) with the start-up; the menus give the button its
+    // mouse handling.
 
     void mnuSounds_Click();               // sound toggle
     void mnuMenuAuto_Click();             // automatic-phrase toggle

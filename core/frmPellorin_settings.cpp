@@ -17,48 +17,6 @@ namespace {
 // theme chosen in one run comes back in the next.
 constexpr double kTemaMaximo = 24;
 
-// The numeric value of a text read as a decimal number, as far as it goes:
-// blanks are skipped, then an optional sign, digits, a fraction and an
-// exponent; a text that does not begin with a number counts as 0.
-double ValorNumerico(const QString& texto)
-{
-    QString s;
-    for (QChar c : texto)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
-            s.append(c);
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    auto digit = [&](qsizetype k) { return k < n && s[k] >= u'0' && s[k] <= u'9'; };
-    if (i < n && (s[i] == u'+' || s[i] == u'-'))
-        ++i;
-    const qsizetype mantissaStart = i;
-    while (digit(i))
-        ++i;
-    if (i < n && s[i] == u'.') {
-        ++i;
-        while (digit(i))
-            ++i;
-    }
-    if (i == mantissaStart || (i == mantissaStart + 1 && s[mantissaStart] == u'.'))
-        return 0;
-    qsizetype end = i;
-    if (i < n && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
-        qsizetype k = i + 1;
-        if (k < n && (s[k] == u'+' || s[k] == u'-'))
-            ++k;
-        if (digit(k)) {
-            while (digit(k))
-                ++k;
-            end = k;
-        }
-    }
-    QString numero = s.left(end);
-    numero.replace(u'D', u'E').replace(u'd', u'e');
-    bool ok = false;
-    const double v = numero.toDouble(&ok);
-    return ok ? v : 0;
-}
-
 } // namespace
 
 frmPellorin::LecturaConf frmPellorin::LeerConfiguracion()
@@ -126,7 +84,7 @@ void frmPellorin::ConfLoad()
         Var.ConfOcultarMenus = true;
 
     // Theme number, within the bank's themes; anything else keeps the old one.
-    const double tema = ValorNumerico(Var.ConfLinea[11]);
+    const double tema = ConfValorNumerico(Var.ConfLinea[11]);
     if (tema >= 0 && tema <= kTemaMaximo)
         Var.ConfNumeroTema = tema;
 }

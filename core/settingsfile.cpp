@@ -43,14 +43,72 @@ QStringList ConfDividirLineas(const QByteArray& bytes)
     return lineas;
 }
 
-QByteArray ConfContenido(const QStringList& dieciseisLineas)
+QByteArray ConfContenido(const QStringList& lineas)
 {
     QByteArray out;
-    for (const QString& l : dieciseisLineas) {
+    for (const QString& l : lineas) {
         out += keys::toCp1252(l);
         out += "\r\n";
     }
     return out;
+}
+
+bool ConfEscribir(const QByteArray& contenido)
+{
+    if (!QDir().mkpath(QFileInfo(ConfRuta()).absolutePath()))
+        return false;
+    // Unbuffered, so that a short write (a full disk, a size limit) shows
+    // here instead of being lost inside the buffer's flush at commit.
+    QSaveFile f(ConfRuta());
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    qint64 hecho = 0;
+    while (ok && hecho < contenido.size()) {
+        const qint64 n = f.write(contenido.constData() + hecho, contenido.size() - hecho);
+        if (n <= 0)
+            ok = false;
+        else
+            hecho += n;
+    }
+    return ok && f.commit();
+}
+
+double ConfValorNumerico(const QString& texto)
+{
+    QString s;
+    for (QChar c : texto)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            s.append(c);
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    auto digit = [&](qsizetype k) { return k < n && s[k] >= u'0' && s[k] <= u'9'; };
+    if (i < n && (s[i] == u'+' || s[i] == u'-'))
+        ++i;
+    const qsizetype mantissaStart = i;
+    while (digit(i))
+        ++i;
+    if (i < n && s[i] == u'.') {
+        ++i;
+        while (digit(i))
+            ++i;
+    }
+    if (i == mantissaStart || (i == mantissaStart + 1 && s[mantissaStart] == u'.'))
+        return 0;
+    qsizetype end = i;
+    if (i < n && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
+        qsizetype k = i + 1;
+        if (k < n && (s[k] == u'+' || s[k] == u'-'))
+            ++k;
+        if (digit(k)) {
+            while (digit(k))
+                ++k;
+            end = k;
+        }
+    }
+    QString numero = s.left(end);
+    numero.replace(u'D', u'E').replace(u'd', u'e');
+    bool ok = false;
+    const double v = numero.toDouble(&ok);
+    return ok ? v : 0;
 }
 
 void ConfSave()
@@ -72,8 +130,7 @@ void ConfSave()
                                                     : QStringLiteral("0");
     Var.ConfLinea16 = Interruptor(Var.ConfOcultarMenus);
 
-    // 4. Write the 16 lines. The file is replaced only once the whole new
-    // content is written, so a failed write keeps the previous file.
+    // 4. Write the 16 lines.
     QStringList lineas{Var.ConfFondoJuego, Var.ConfCarpetaFondo};
     for (int n = 3; n <= 14; ++n)
         lineas.append(Var.ConfLinea[n]);
@@ -81,22 +138,6 @@ void ConfSave()
     lineas.append(Var.ConfLinea16);
     const QByteArray contenido = ConfContenido(lineas);
 
-    bool ok = QDir().mkpath(QFileInfo(ConfRuta()).absolutePath());
-    if (ok) {
-        // Unbuffered, so that a short write (a full disk, a size limit) shows
-        // here instead of being lost inside the buffer's flush at commit.
-        QSaveFile f(ConfRuta());
-        ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        qint64 hecho = 0;
-        while (ok && hecho < contenido.size()) {
-            const qint64 n = f.write(contenido.constData() + hecho, contenido.size() - hecho);
-            if (n <= 0)
-                ok = false;
-            else
-                hecho += n;
-        }
-        ok = ok && f.commit();
-    }
-    if (!ok)
+    if (!ConfEscribir(contenido))
         MsgBox(QStringLiteral("No se pudo guardar, intente más tarde."), vbOKOnly | vbInformation);
 }

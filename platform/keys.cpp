@@ -21,8 +21,8 @@ int cp1252(QChar c)
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
     for (int i = 0; i < 32; ++i)
-        if (kHigh[i] != 0 && kHigh[i] == u)
-            return 0x80 + i;
+        if (kHigh[i] == u || (kHigh[i] == 0 && u == 0x80 + i))
+            return 0x80 + i; // a hole of the code page stands for itself
     return -1;
 }
 

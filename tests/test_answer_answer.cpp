@@ -66,10 +66,11 @@ class TestAnswerBox : public QObject {
     // answer box open.
     static frmPellorin& game(const QString& frase)
     {
+        Var.ConfSonidos = true;
+        // The window's load starts a new game: load it before the phrase is set.
+        frmPellorin& f = frmPellorin::instance();
         Var.FraseSecreta = frase;
         Var.FraseLetras = letterCells(frase);
-        Var.ConfSonidos = true;
-        frmPellorin& f = frmPellorin::instance();
         // The window object outlives its loads: start from a new game's values.
         f.Errores = 0;
         f.LetrasDescubiertas = 0;

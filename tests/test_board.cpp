@@ -20,9 +20,15 @@ class TestBoard : public QObject {
     // Lays a phrase as the phrase windows do before they call FraseTablero.
     static frmPellorin& lay(const QString& frase)
     {
+        // The window's load starts a new game: load it before the phrase is
+        // set. With no settings file it would switch the sounds on: keep them
+        // as the test set them.
+        const bool sonidos = Var.ConfSonidos;
+        Var.ConfSonidos = true;
+        frmPellorin& f = frmPellorin::instance();
+        Var.ConfSonidos = sonidos;
         Var.FraseSecreta = frase;
         Var.FraseLetras = letterCells(frase);
-        frmPellorin& f = frmPellorin::instance();
         FraseTablero();
         return f;
     }

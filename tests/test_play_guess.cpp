@@ -64,7 +64,6 @@ private slots:
     void designOfTheStrikeRow()
     {
         frmPellorin& f = frmPellorin::instance();
-        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
         const QStringList tips = {" Primer Error ", " Segundo Error ", " Tercer Error ", " Cuarto Error ",
                                   " Quinto Error ", " Sexto Error ", " Séptimo Error ", " Octavo Error "};
         for (int n = 1; n <= 8; ++n) {
@@ -74,7 +73,8 @@ private slots:
             QCOMPARE(box->Width(), 735);
             QCOMPARE(box->Height(), 495);
             QCOMPARE(box->ToolTipText(), tips[n - 1]);
-            QCOMPARE(box->BackColor(), highlight);
+            // The window's load starts a new game, which colours the boxes.
+            QCOMPARE(box->BackColor(), kBlue);
             QCOMPARE(box->ForeColor(), kWhite);
             QVERIFY(box->Caption().isEmpty());
         }

@@ -29,7 +29,8 @@ private slots:
         QCOMPARE(QList<int>({f.cmdGame->Left(), f.cmdGame->Top(), f.cmdGame->Width(), f.cmdGame->Height()}),
                  QList<int>({8280, 3840, 3060, 420}));
         QCOMPARE(f.lblGame->Caption(), QStringLiteral("NUEVO JUEGO >>>"));
-        QCOMPARE(f.lblGame->ForeColor(), QColor(0, 0, 128));
+        // The window's load starts a new game, which gives the caption its colour.
+        QCOMPARE(f.lblGame->ForeColor(), QColor(0, 0, 192));
         QVERIFY(f.lblGame->font().italic());
         QCOMPARE(f.tmrSusp->Interval(), 500);
         QVERIFY(f.tmrSusp->Enabled());

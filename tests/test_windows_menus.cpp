@@ -29,7 +29,11 @@ const QString kCloseQuestion = QStringLiteral("Se cerrará todo el juego, ¿Est�
 
 frmPellorin& shownGame()
 {
+    // Loaded with the sounds on, the load's no-file path neither toggles them
+    // nor writes a file; then off, as the window shows them.
+    Var.ConfSonidos = true;
     frmPellorin& f = frmPellorin::instance();
+    Var.ConfSonidos = false;
     f.Show();
     return f;
 }

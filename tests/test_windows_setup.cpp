@@ -49,7 +49,11 @@ void typeKey(QWidget* w, char c)
 // The players window opened from a game window, as "Editar jugadores" does.
 frmNames& openNames(bool several, int players)
 {
+    // Loaded with the sounds on, the load's no-file path writes no file; its
+    // new game restores the chosen number of players.
+    Var.ConfSonidos = true;
     Var.VariosJugadores = several;
+    Var.JugadoresElegidos = players;
     Var.JugadoresEnJuego = players;
     frmPellorin& game = frmPellorin::instance();
     game.Show();

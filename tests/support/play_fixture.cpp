@@ -21,7 +21,12 @@ void setPlayers(int count)
 
 frmPellorin& openWindow()
 {
+    // With no settings file the load switches the sounds on and writes the
+    // file; the tests keep the sounds as they set them, and no file.
+    const bool sonidos = Var.ConfSonidos;
+    Var.ConfSonidos = true;
     frmPellorin& f = frmPellorin::instance();
+    Var.ConfSonidos = sonidos;
     f.BotonNuevo();
     JugadorActual();
     f.Show();
