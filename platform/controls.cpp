@@ -527,7 +527,12 @@ void CheckBox::SetBackColor(const QColor& c)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, c);
+    // A graphical box shows its back colour on its face.
+    if (graphical_)
+        pal.setColor(QPalette::Button, c);
     setPalette(pal);
+    // Buttons fill with the button colour by default: a box fills with its own.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 }
 

@@ -15,18 +15,8 @@ namespace designfixture {
 
 frmPellorin& openGame()
 {
-    frmPellorin& g = frmPellorin::object();
-    if (!g.IsLoaded())
-        g.imgFondo = nullptr;   // a stand-in of an earlier load went with its controls
+    frmPellorin& g = frmPellorin::instance();
     g.Show();
-    if (!g.Client()->findChild<Image*>(QStringLiteral("imgFondo"))) {
-        auto* img = new Image(g.Client());
-        img->setObjectName(QStringLiteral("imgFondo"));
-        img->SetStretch(true);
-        img->Move(0, 0, 11535, 6015);
-        img->lower();
-        g.imgFondo = img;
-    }
     return g;
 }
 

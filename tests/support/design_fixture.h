@@ -11,9 +11,7 @@ class frmDiseño;
 
 namespace designfixture {
 
-// Loads and shows the game window. Where the start-up concern does not
-// design the background picture `imgFondo`, a stand-in with its design
-// values (0,0, 11535 x 6015 twips, stretched, beneath every control) is added.
+// Loads and shows the game window, as the menu window leaves it.
 frmPellorin& openGame();
 
 // Shows the design window modeless, as "Cambiar diseño" does.
