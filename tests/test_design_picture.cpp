@@ -468,10 +468,12 @@ private slots:
     void closedWithTheGameWindow()
     {
         frmDiseño& w = designfixture::openDesign();
-        QVERIFY(w.IsLoaded());
+        QVERIFY(testsupport::showActive(w));
         CerrarDiseno();
         QVERIFY(Var.SalidaPorMenu);
         QVERIFY(!w.IsLoaded());
+        QTest::qWait(20);
+        QVERIFY(QApplication::activeWindow() != &frmPellorin::object());
         CerrarDiseno();   // closed already: nothing happens
         QVERIFY(!w.IsLoaded());
 
