@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "core/basVariables.h"
+#include "settings/frmOptions.h"
 #include "core/frmPellorin.h"
 #include "platform/program.h"
 
@@ -274,8 +275,13 @@ void frmMenu::cmdOption3_Click()
 
 void frmMenu::cmdOption5_Click()
 {
-    // The settings window opens here, and the menu window waits disabled
-    // until it closes. A failure on the way leaves the menu window usable.
+    // The settings window opens, and the menu window waits disabled until it
+    // closes. A failure on the way leaves the menu window usable.
+    try {
+        frmOptions::instance().Show();
+        SetEnabled(false);
+    } catch (...) {
+    }
 }
 
 void frmMenu::Ok()
