@@ -30,19 +30,6 @@ Label* tile(QWidget* parent, const char* name, int left, const QString& caption)
 
 frmMenu::frmMenu() : Form(QStringLiteral("frmMenu")) {}
 
-frmMenu& frmMenu::object()
-{
-    static frmMenu* w = new frmMenu();
-    return *w;
-}
-
-frmMenu& frmMenu::instance()
-{
-    frmMenu& w = object();
-    w.Load();
-    return w;
-}
-
 void frmMenu::Design()
 {
     SetCaption(QStringLiteral("PELLORIN"));
