@@ -8,19 +8,6 @@ const QString kRounded = QStringLiteral("Arial Rounded MT Bold");
 
 frmPellorin::frmPellorin() : Form(QStringLiteral("frmPellorin")) {}
 
-frmPellorin& frmPellorin::object()
-{
-    static frmPellorin* w = new frmPellorin();
-    return *w;
-}
-
-frmPellorin& frmPellorin::instance()
-{
-    frmPellorin& w = object();
-    w.Load();
-    return w;
-}
-
 void frmPellorin::Design()
 {
     SetCaption(QStringLiteral("PELLORIN"));

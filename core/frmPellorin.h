@@ -15,13 +15,10 @@
 #include "platform/menu.h"
 #include "platform/timer.h"
 
-class frmPellorin : public Form {
-public:
-    // The window; touching it loads it when it is not loaded.
-    static frmPellorin& instance();
-    // The window object without loading it.
-    static frmPellorin& object();
+class frmPellorin : public Form, public SingleWindow<frmPellorin> {
+    friend struct SingleWindow<frmPellorin>;
 
+public:
     // ---- board (frmPellorin.cpp) --------------------------------------------
     std::array<Label*, 43> lblLetter{};   // cells 1..42
     std::array<Line*, 43> lnLetter{};     // underlines 1..42

@@ -18,6 +18,23 @@
 
 class QMenuBar;
 
+// One object per window for the whole run. `object()` gives it; `instance()`
+// also loads it, since touching a window's controls loads the window.
+template <class W>
+struct SingleWindow {
+    static W& object()
+    {
+        static W* w = new W();
+        return *w;
+    }
+    static W& instance()
+    {
+        W& w = object();
+        w.Load();
+        return w;
+    }
+};
+
 class Form : public QWidget {
 public:
     enum StartUp { Manual = 0, CenterOwner = 1, CenterScreen = 2 };

@@ -48,19 +48,6 @@ Label* marker(Frame* parent, const char* name)
 
 frmOptions::frmOptions() : Form(QStringLiteral("frmOptions")) {}
 
-frmOptions& frmOptions::object()
-{
-    static frmOptions* w = new frmOptions();
-    return *w;
-}
-
-frmOptions& frmOptions::instance()
-{
-    frmOptions& w = object();
-    w.Load();
-    return w;
-}
-
 void frmOptions::Design()
 {
     SetCaption(QStringLiteral("CONFIGURACIÓN"));

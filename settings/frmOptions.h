@@ -11,13 +11,10 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-class frmOptions : public Form {
-public:
-    // The window; touching it loads it when it is not loaded.
-    static frmOptions& instance();
-    // The window object without loading it.
-    static frmOptions& object();
+class frmOptions : public Form, public SingleWindow<frmOptions> {
+    friend struct SingleWindow<frmOptions>;
 
+public:
     // ---- window, sections and save label (frmOptions.cpp) ------------------
     ListBox* lstOptions = nullptr;            // "PERSONAL", "VISUAL", "FUNCIONAL", "LIBRE"
     Frame* Frame1 = nullptr;                  // one frame per section

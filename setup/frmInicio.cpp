@@ -8,19 +8,6 @@
 
 frmInicio::frmInicio() : Form(QStringLiteral("frmInicio")) {}
 
-frmInicio& frmInicio::object()
-{
-    static frmInicio* w = new frmInicio();
-    return *w;
-}
-
-frmInicio& frmInicio::instance()
-{
-    frmInicio& w = object();
-    w.Load();
-    return w;
-}
-
 void frmInicio::Design()
 {
     SetBorderStyle(Borderless);

@@ -8,11 +8,10 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 
-class frmInicio : public Form {
-public:
-    static frmInicio& instance();
-    static frmInicio& object();
+class frmInicio : public Form, public SingleWindow<frmInicio> {
+    friend struct SingleWindow<frmInicio>;
 
+public:
     Image* Image1 = nullptr;      // logo
     Shape* Shape3 = nullptr;      // square over the crossing
     Shape* Shape4 = nullptr;      // frame around the card

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "core/basVariables.h"
+#include "settings/frmOptions.h"
 #include "core/frmPellorin.h"
 #include "platform/program.h"
 
@@ -28,19 +29,6 @@ Label* tile(QWidget* parent, const char* name, int left, const QString& caption)
 } // namespace
 
 frmMenu::frmMenu() : Form(QStringLiteral("frmMenu")) {}
-
-frmMenu& frmMenu::object()
-{
-    static frmMenu* w = new frmMenu();
-    return *w;
-}
-
-frmMenu& frmMenu::instance()
-{
-    frmMenu& w = object();
-    w.Load();
-    return w;
-}
 
 void frmMenu::Design()
 {
@@ -274,8 +262,13 @@ void frmMenu::cmdOption3_Click()
 
 void frmMenu::cmdOption5_Click()
 {
-    // The settings window opens here, and the menu window waits disabled
-    // until it closes. A failure on the way leaves the menu window usable.
+    // The settings window opens, and the menu window waits disabled until it
+    // closes. A failure on the way leaves the menu window usable.
+    try {
+        frmOptions::instance().Show();
+        SetEnabled(false);
+    } catch (...) {
+    }
 }
 
 void frmMenu::Ok()

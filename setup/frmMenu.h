@@ -6,11 +6,10 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-class frmMenu : public Form {
-public:
-    static frmMenu& instance();
-    static frmMenu& object();
+class frmMenu : public Form, public SingleWindow<frmMenu> {
+    friend struct SingleWindow<frmMenu>;
 
+public:
     Label* lblMenu = nullptr;      // the question
     Label* cmdOption1 = nullptr;   // "1": solo
     Label* cmdOption2 = nullptr;   // "2": with one friend

@@ -41,19 +41,6 @@ QPixmap swapPicture()
 
 frmNames::frmNames() : Form(QStringLiteral("frmNames")) {}
 
-frmNames& frmNames::object()
-{
-    static frmNames* w = new frmNames();
-    return *w;
-}
-
-frmNames& frmNames::instance()
-{
-    frmNames& w = object();
-    w.Load();
-    return w;
-}
-
 void frmNames::Design()
 {
     SetCaption(QStringLiteral("JUGADORES:"));

@@ -8,11 +8,10 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-class frmNames : public Form {
-public:
-    static frmNames& instance();
-    static frmNames& object();
+class frmNames : public Form, public SingleWindow<frmNames> {
+    friend struct SingleWindow<frmNames>;
 
+public:
     std::array<::Frame*, 10> Frame{};      // rows 1..9
     std::array<TextBox*, 10> txtPlayer{};
     std::array<CheckBox*, 10> Check{};

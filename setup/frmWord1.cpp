@@ -18,19 +18,6 @@ const QString kNinguno = QStringLiteral("(Ninguno)");
 
 frmWord1::frmWord1() : Form(QStringLiteral("frmWord1")) {}
 
-frmWord1& frmWord1::object()
-{
-    static frmWord1* w = new frmWord1();
-    return *w;
-}
-
-frmWord1& frmWord1::instance()
-{
-    frmWord1& w = object();
-    w.Load();
-    return w;
-}
-
 void frmWord1::Design()
 {
     SetCaption(QStringLiteral("Tema: (Ninguno)"));

@@ -14,13 +14,10 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 
-class frmWord1 : public Form {
-public:
-    // The window; touching it loads it when it is not loaded.
-    static frmWord1& instance();
-    // The window object without loading it.
-    static frmWord1& object();
+class frmWord1 : public Form, public SingleWindow<frmWord1> {
+    friend struct SingleWindow<frmWord1>;
 
+public:
     // Fields that outlive the window's closing.
     QString FraseLibre;       // the phrase typed in "LIBRE" mode
     bool OtraFrase = false;   // the next draw comes from "another phrase" or a theme step

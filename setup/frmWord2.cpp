@@ -16,19 +16,6 @@ const QColor kOkHover(20, 180, 30);
 
 frmWord2::frmWord2() : Form(QStringLiteral("frmWord2")) {}
 
-frmWord2& frmWord2::object()
-{
-    static frmWord2* w = new frmWord2();
-    return *w;
-}
-
-frmWord2& frmWord2::instance()
-{
-    frmWord2& w = object();
-    w.Load();
-    return w;
-}
-
 void frmWord2::Design()
 {
     SetCaption(QStringLiteral("Tema: (Ninguno)"));

@@ -7,13 +7,10 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 
-class frmWord2 : public Form {
-public:
-    // The window; touching it loads it when it is not loaded.
-    static frmWord2& instance();
-    // The window object without loading it.
-    static frmWord2& object();
+class frmWord2 : public Form, public SingleWindow<frmWord2> {
+    friend struct SingleWindow<frmWord2>;
 
+public:
     Shape* Shape1 = nullptr;
     Label* Label1 = nullptr;          // "LA FRASE ES:"
     TextBox* txtWord = nullptr;       // the drawn phrase, shown as "?"

@@ -9,6 +9,7 @@
 #include "core/frmPellorin.h"
 #include "core/settingsfile.h"
 #include "setup/frmInicio.h"
+#include "settings/frmOptions.h"
 #include "setup/frmMenu.h"
 #include "setup/frmNames.h"
 #include "support/settings_fixture.h"
@@ -230,7 +231,11 @@ private slots:
         wintest::mouseRelease(m.cmdOption5);
         QCOMPARE(m.cmdOption5->BorderStyle(), 0);
         QCOMPARE(m.cmdOption5->Picture().cacheKey(), m.imgGear1->Picture().cacheKey());
-        // The gear opens nothing yet: the menu window stays usable.
+        // The gear opens the settings window; the menu window waits disabled
+        // until it closes.
+        QVERIFY(frmOptions::object().IsLoaded());
+        QVERIFY(!m.Enabled());
+        QVERIFY(frmOptions::object().Unload());
         QVERIFY(m.IsLoaded());
         QVERIFY(m.Enabled());
         wintest::mousePress(m.cmdOption2);
@@ -288,6 +293,8 @@ private slots:
         typeKey(m.cmdOption3, '0'); // the settings: swallowed
         QCOMPARE(m.cmdOption3->Text(), QString());
         QVERIFY(m.IsLoaded());
+        QVERIFY(frmOptions::object().IsLoaded());
+        QVERIFY(frmOptions::object().Unload());
         typeKey(m.cmdOption3, '7');
         wintest::mouseClick(m.cmdOption3);
         QVERIFY(!m.IsLoaded());
@@ -341,7 +348,12 @@ private slots:
     void menuKeyZeroAndOthersStartNothing()
     {
         frmMenu& m = shownMenu();
-        for (char k : {'0', 'a', ' ', '-'})
+        typeKey(&m, '0');
+        QVERIFY(frmOptions::object().IsLoaded());
+        QVERIFY(!m.Enabled());
+        QVERIFY(frmOptions::object().Unload());
+        QVERIFY(m.Enabled());
+        for (char k : {'a', ' ', '-'})
             typeKey(&m, k);
         QVERIFY(m.IsLoaded());
         QVERIFY(m.Enabled());
