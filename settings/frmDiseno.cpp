@@ -18,19 +18,6 @@ const QColor kVerde(20, 180, 30);
 
 frmDiseño::frmDiseño() : Form(QStringLiteral("frmDiseño")) {}
 
-frmDiseño& frmDiseño::object()
-{
-    static frmDiseño* w = new frmDiseño();
-    return *w;
-}
-
-frmDiseño& frmDiseño::instance()
-{
-    frmDiseño& w = object();
-    w.Load();
-    return w;
-}
-
 void frmDiseño::Design()
 {
     SetCaption(QStringLiteral("ESCOJA UN DISEÑO:"));

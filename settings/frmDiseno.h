@@ -19,12 +19,11 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 
-class frmDiseño : public Form {
+// frmDiseño::instance() gives the window loaded; frmDiseño::object() without loading it.
+class frmDiseño : public Form, public SingleWindow<frmDiseño> {
+    friend struct SingleWindow<frmDiseño>;
+
 public:
-    // The window; touching it loads it when it is not loaded.
-    static frmDiseño& instance();
-    // The window object without loading it.
-    static frmDiseño& object();
 
     // ---- letter styles and colour switches (frmDiseno_styles.cpp) -----------
     Shape* shpBar = nullptr;
