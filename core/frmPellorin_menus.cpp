@@ -10,22 +10,10 @@
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "settings/frmDiseno.h"
 #include "setup/frmInicio.h"
 #include "setup/frmMenu.h"
 #include "setup/frmNames.h"
-
-namespace {
-
-// The design window never outlives the game window.
-void CerrarDiseno()
-{
-    const auto forms = Form::LoadedForms();
-    for (Form* f : forms)
-        if (f->objectName().startsWith(QStringLiteral("frmDise")))
-            f->Unload();
-}
-
-} // namespace
 
 void frmPellorin::wireMenus()
 {
@@ -163,7 +151,8 @@ void frmPellorin::mnuNames_Click()
 
 void frmPellorin::mnuMenuColors_Click()
 {
-    // The design window opens here, modeless, with the game window left usable.
+    // Modeless: the game window stays enabled and usable beside it.
+    frmDiseño::instance().Show();
 }
 
 // ---- exits ---------------------------------------------------------------------------
@@ -202,5 +191,6 @@ void frmPellorin::Form_QueryUnload(int& cancel, int)
 
 void frmPellorin::Form_Unload(int&)
 {
+    // The design window never outlives the game window.
     CerrarDiseno();
 }

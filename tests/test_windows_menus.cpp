@@ -10,6 +10,7 @@
 #include "core/basExecute.h"
 #include "core/basVariables.h"
 #include "core/frmPellorin.h"
+#include "settings/frmDiseno.h"
 #include "core/settingsfile.h"
 #include "platform/about.h"
 #include "platform/help.h"
@@ -501,14 +502,19 @@ private slots:
         QVERIFY(f.Enabled());
     }
 
-    void designItemLeavesTheGameUsable()
+    void designItemOpensTheDesignWindowAndLeavesTheGameUsable()
     {
-        frmPellorin& f = shownGame();
-        const auto before = Form::LoadedForms();
-        f.mnuMenuColors->Click();
-        f.Pop[9]->Click();
-        QVERIFY(f.Enabled());
-        QCOMPARE(Form::LoadedForms(), before);
+        for (int popup : {0, 1}) {
+            frmPellorin& f = shownGame();
+            popup ? f.Pop[9]->Click() : f.mnuMenuColors->Click();
+            QVERIFY(frmDiseño::object().IsLoaded());
+            QVERIFY(frmDiseño::object().isVisible());
+            QVERIFY(f.Enabled());
+            // Whatever closes the game window closes the design window too.
+            f.mnuMenuBack->Click();
+            QVERIFY(!frmDiseño::object().IsLoaded());
+            testsupport::resetProgram();
+        }
     }
 
     void newGameFromThePopupWhateverTheItemsState()
