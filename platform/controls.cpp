@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -449,6 +450,29 @@ void CommandButton::applyStyle()
     if (back_.isValid()) pal.setColor(QPalette::Button, back_);
     if (fore_.isValid()) pal.setColor(QPalette::ButtonText, fore_);
     setPalette(pal);
+}
+
+void CommandButton::paintEvent(QPaintEvent* e)
+{
+    if (!back_.isValid()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    // The style's own face would shade the colour; the button shows it as set.
+    QPainter p(this);
+    const QBrush face(back_);
+    qDrawWinButton(&p, rect(), palette(), isDown() || isChecked(), &face);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, this);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        focus.backgroundColor = back_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* e)

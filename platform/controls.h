@@ -290,7 +290,8 @@ private:
     void applyStyle();
 };
 
-// A push button.
+// A push button. Once it has a back colour its face is drawn flat in exactly
+// that colour, with a raised edge (sunken while pressed).
 class CommandButton : public Ctl<QPushButton> {
 public:
     explicit CommandButton(QWidget* parent);
@@ -310,6 +311,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QColor back_, fore_;
