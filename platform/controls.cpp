@@ -451,6 +451,29 @@ void CommandButton::applyStyle()
     setPalette(pal);
 }
 
+void CommandButton::paintEvent(QPaintEvent* e)
+{
+    if (!back_.isValid()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    // A button drawn in its own colour shows exactly that colour on its face
+    // (the style would lighten and shade it): a flat face in a thin frame, a
+    // shade darker while pressed, the caption as the style draws it.
+    QStylePainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, isDown() ? back_.darker(115) : back_);
+    p.setPen(isEnabled() ? QColor(80, 80, 80) : QColor(160, 160, 160));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        p.setPen(palette().color(QPalette::Highlight));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    p.drawControl(QStyle::CE_PushButtonLabel, opt);
+}
+
 void CommandButton::keyPressEvent(QKeyEvent* e)
 {
     int code = keys::virtualKey(e);
