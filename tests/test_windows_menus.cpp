@@ -548,6 +548,21 @@ private slots:
         QVERIFY(f.isVisible());
         QVERIFY(!Form::ProgramEnded());
     }
+
+    void theLastWindowToUnloadEndsTheProgram()
+    {
+        Form::SetQuitOnLastUnload(true);
+        frmPellorin& f = shownGame();
+        QTimer::singleShot(0, qApp, [&] {
+            Var.SalidaPorMenu = true;
+            f.Unload();
+        });
+        QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); }); // not ended
+        const int rc = QCoreApplication::exec();
+        Form::SetQuitOnLastUnload(false);
+        QCOMPARE(rc, 0);
+        QVERIFY(!f.IsLoaded());
+    }
 };
 
 QTEST_MAIN(TestWindowsMenus)
