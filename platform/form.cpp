@@ -405,4 +405,8 @@ void Form::ResetProgramEnded()
 void Form::SetQuitOnLastUnload(bool on)
 {
     g_quitOnLast = on;
+    // The forms alone decide when the program ends. Left to Qt, the close of
+    // a box without an owner (a message box shown while no window is active)
+    // would count as the last window closing and ask every form to close.
+    QGuiApplication::setQuitOnLastWindowClosed(!on);
 }
