@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include "core/basVariables.h"
 #include "core/settingsfile.h"
@@ -69,6 +70,20 @@ const Fila kFilas[] = {
     {10, 2, 1200, " Animación", " Has que el evento actual del juego se mueva. ", 9},
     {11, 2, 1800, " Número del tema", " Número clave del tema de frase que está seleccionado.  ", -1},
 };
+
+// A box of this window holds one line, as a one-line edit box does: pasted
+// text keeps what comes before its first line break. A line break inside a
+// value would split it into two lines of the settings file and move every
+// setting after it. True when the box was cut (its Change then runs again).
+bool primeraLinea(TextBox* box)
+{
+    const QString t = box->Text();
+    const qsizetype corte = t.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    if (corte < 0)
+        return false;
+    box->SetText(t.left(corte));
+    return true;
+}
 
 // The line names of the free editor, one for each line of the settings file.
 const char* const kNombresLinea[16] = {
@@ -156,12 +171,16 @@ void frmOptions::designRows()
     List2->setObjectName(QStringLiteral("List2"));
     List2->Move(0, 0, 1815, 2910);
     List2->SetFont(small);
+    // No sideways scrolling: a long value is cut at the list's right edge
+    // and shown whole in the edit box.
+    List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* n : kNombresLinea)
         List2->AddItem(QString::fromUtf8(n));
     List1 = new ListBox(Frame4);
     List1->setObjectName(QStringLiteral("List1"));
     List1->Move(1800, 0, 3015, 2910);
     List1->SetFont(small);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtChange = new TextBox(Frame4);
     txtChange->setObjectName(QStringLiteral("txtChange"));
     txtChange->Move(0, 2985, 4815, 270);
@@ -203,8 +222,13 @@ void frmOptions::wireRows()
 
     txtChk[0]->onMouseMove = follow(lblG2, 0);
     txtChk[1]->onMouseMove = follow(lblG3, 1800);
-    txtChk[0]->onChange = [this] { revisarCajas(); };
-    txtChk[1]->onChange = [this] { revisarCajas(); };
+    for (int b : {0, 1}) {
+        txtChk[b]->onChange = [this, b] {
+            if (!primeraLinea(txtChk[b]))
+                revisarCajas();
+        };
+    }
+    txtChk[2]->onChange = [this] { primeraLinea(txtChk[2]); };
 
     // The name box: "JUGADOR 1" gives way to typing and comes back when the
     // box is left empty.
@@ -220,7 +244,10 @@ void frmOptions::wireRows()
 
     List1->onClick = [this] { filaPulsada(List1, List2); };
     List2->onClick = [this] { filaPulsada(List2, List1); };
-    txtChange->onChange = [this] { txtChange_Change(); };
+    txtChange->onChange = [this] {
+        if (!primeraLinea(txtChange))
+            txtChange_Change();
+    };
     txtChange->onDblClick = [this] { txtChange->SetText(QString()); };
     txtChange->onKeyPress = [this](int& ascii) {
         if (ascii == 13) {

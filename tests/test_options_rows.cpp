@@ -2,6 +2,7 @@
 // style and theme boxes' checks, the name box, the row markers, the save
 // label's look and the free editor's lists and edit box.
 
+#include <QClipboard>
 #include <QtTest>
 
 #include "core/basVariables.h"
@@ -378,6 +379,41 @@ private slots:
         QCOMPARE(l.List1->List(18), QStringLiteral("extra 19"));
         QCOMPARE(l.List1->ListIndex(), 14);
         QVERIFY(msgBoxes().shown.isEmpty());
+    }
+    void pastedLineBreaksNeverSplitALineOfTheFile()
+    {
+        // A box holds one line: what a paste brings after its first line
+        // break is dropped, so the file keeps one setting a line.
+        auto pegar = [](TextBox* box, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        };
+
+        Var.SeccionOpciones = 3;
+        frmOptions& w = optest::abrir(optest::lineasBase());
+        optest::clicFila(w.List2, 7);
+        pegar(w.txtChange, QStringLiteral("1\r\n0\n1"));
+        QCOMPARE(w.txtChange->Text(), QStringLiteral("1"));
+        QCOMPARE(w.List1->List(7), QStringLiteral("1"));
+        QTest::keyClick(w.txtChange, Qt::Key_Return);
+        QStringList expected = optest::lineasBase();
+        expected[7] = QStringLiteral("1");
+        QCOMPARE(conftest::fileBytes(), conftest::crlf(expected));
+
+        Var.SeccionOpciones = 0;
+        frmOptions& n = optest::abrir(optest::lineasBase());
+        pegar(n.txtChk[2], QStringLiteral("LUIS\r\n1"));
+        pegar(n.txtChk[1], QStringLiteral("7\n99"));
+        QCOMPARE(n.txtChk[2]->Text(), QStringLiteral("LUIS"));
+        QCOMPARE(n.txtChk[1]->Text(), QStringLiteral("7"));
+        QVERIFY(msgBoxes().shown.isEmpty());
+        n.lblSave_Click();
+        const QStringList lines = ConfDividirLineas(conftest::fileBytes());
+        QCOMPARE(lines.size(), 16);
+        QCOMPARE(lines[10], QStringLiteral("7"));
+        QCOMPARE(lines[14], QStringLiteral("LUIS"));
     }
 };
 
