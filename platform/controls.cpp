@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QAction>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
@@ -45,33 +48,9 @@ bool CanTakeFocus(const QWidget* w)
 
 // ---- mouse ----------------------------------------------------------------
 
-static int buttonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
-    default: return 0;
-    }
-}
-
-static int buttonsOf(Qt::MouseButtons b)
-{
-    int r = 0;
-    if (b & Qt::LeftButton) r |= vbLeftButton;
-    if (b & Qt::RightButton) r |= vbRightButton;
-    if (b & Qt::MiddleButton) r |= vbMiddleButton;
-    return r;
-}
-
-static int shiftOf(Qt::KeyboardModifiers m)
-{
-    int s = 0;
-    if (m & Qt::ShiftModifier) s |= keys::ShiftMask;
-    if (m & Qt::ControlModifier) s |= keys::CtrlMask;
-    if (m & Qt::AltModifier) s |= keys::AltMask;
-    return s;
-}
+using keys::shiftOf;
+static int buttonOf(Qt::MouseButton b) { return keys::mouseButtons(b); }
+static int buttonsOf(Qt::MouseButtons b) { return keys::mouseButtons(b); }
 
 static int tx(QMouseEvent* e) { return twips::fromPx(e->position().x()); }
 static int ty(QMouseEvent* e) { return twips::fromPx(e->position().y()); }
@@ -299,7 +278,14 @@ void Line::paintEvent(QPaintEvent*)
 
 TextBox::TextBox(QWidget* parent) : Ctl<QLineEdit>(parent)
 {
-    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        // A one-line box keeps what comes before a pasted line break, so a
+        // value can never carry one.
+        const qsizetype cut = t.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        if (cut >= 0) {
+            const QSignalBlocker quiet(this);
+            setText(t.left(cut));
+        }
         if (onChange) onChange();
     });
     setMouseTracking(true);
@@ -338,6 +324,22 @@ void TextBox::applyStyle()
     pal.setColor(QPalette::Text, fore_);
     setPalette(pal);
     setFrame(border_);
+}
+
+bool TextBox::event(QEvent* e)
+{
+    // The window's menu shortcuts come before the box's own editing keys
+    // (Ctrl+A runs its menu item rather than selecting the text).
+    if (e->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(e)->keyCombination());
+        for (QAction* a : window()->actions()) {
+            if (a->isEnabled() && a->isVisible() && a->shortcut() == pressed) {
+                e->ignore();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(e);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e)
@@ -511,24 +513,30 @@ CheckBox::CheckBox(QWidget* parent) : Ctl<QCheckBox>(parent)
     });
 }
 
-void CheckBox::paintEvent(QPaintEvent* e)
+// A check box or option button drawn as a push button that stays pressed
+// while it is on.
+static void paintAsPushButton(QAbstractButton* b)
 {
-    if (!graphical_) {
-        QCheckBox::paintEvent(e);
-        return;
-    }
-    QStylePainter p(this);
+    QStylePainter p(b);
     QStyleOptionButton opt;
-    opt.initFrom(this);
-    opt.text = text();
+    opt.initFrom(b);
+    opt.text = b->text();
     opt.features = QStyleOptionButton::None;
-    if (isChecked())
+    if (b->isChecked())
         opt.state |= QStyle::State_On | QStyle::State_Sunken;
     else
         opt.state |= QStyle::State_Raised;
-    if (isDown())
+    if (b->isDown())
         opt.state |= QStyle::State_Sunken;
     p.drawControl(QStyle::CE_PushButton, opt);
+}
+
+void CheckBox::paintEvent(QPaintEvent* e)
+{
+    if (graphical_)
+        paintAsPushButton(this);
+    else
+        QCheckBox::paintEvent(e);
 }
 
 bool CheckBox::hitButton(const QPoint& pos) const
@@ -584,22 +592,10 @@ void OptionButton::SetBackColor(const QColor& c)
 
 void OptionButton::paintEvent(QPaintEvent* e)
 {
-    if (!graphical_) {
-        QRadioButton::paintEvent(e);
-        return;
-    }
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    opt.initFrom(this);
-    opt.text = text();
-    opt.features = QStyleOptionButton::None;
-    if (isChecked())
-        opt.state |= QStyle::State_On | QStyle::State_Sunken;
+    if (graphical_)
+        paintAsPushButton(this);
     else
-        opt.state |= QStyle::State_Raised;
-    if (isDown())
-        opt.state |= QStyle::State_Sunken;
-    p.drawControl(QStyle::CE_PushButton, opt);
+        QRadioButton::paintEvent(e);
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const

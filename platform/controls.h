@@ -272,6 +272,7 @@ public:
     std::function<void()> onClick;
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

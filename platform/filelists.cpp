@@ -38,23 +38,8 @@ private:
     static int indent(const QModelIndex& index) { return index.data(kLevelRole).toInt() * twips::toPx(150); }
 };
 
-int buttonsOf(Qt::MouseButtons b)
-{
-    int r = 0;
-    if (b & Qt::LeftButton) r |= vbLeftButton;
-    if (b & Qt::RightButton) r |= vbRightButton;
-    if (b & Qt::MiddleButton) r |= vbMiddleButton;
-    return r;
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    int s = 0;
-    if (m & Qt::ShiftModifier) s |= keys::ShiftMask;
-    if (m & Qt::ControlModifier) s |= keys::CtrlMask;
-    if (m & Qt::AltModifier) s |= keys::AltMask;
-    return s;
-}
+int buttonsOf(Qt::MouseButtons b) { return keys::mouseButtons(b); }
+using keys::shiftOf;
 
 void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c)
 {

@@ -19,23 +19,8 @@ QList<Form*> g_loaded;
 bool g_ended = false;
 bool g_quitOnLast = false;
 
-int mouseButtons(Qt::MouseButtons b)
-{
-    int r = 0;
-    if (b & Qt::LeftButton) r |= vbLeftButton;
-    if (b & Qt::RightButton) r |= vbRightButton;
-    if (b & Qt::MiddleButton) r |= vbMiddleButton;
-    return r;
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    int s = 0;
-    if (m & Qt::ShiftModifier) s |= keys::ShiftMask;
-    if (m & Qt::ControlModifier) s |= keys::CtrlMask;
-    if (m & Qt::AltModifier) s |= keys::AltMask;
-    return s;
-}
+using keys::mouseButtons;
+using keys::shiftOf;
 } // namespace
 
 // The client area: the window's own surface, beneath every control.

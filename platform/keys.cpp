@@ -54,13 +54,27 @@ QString fromCp1252(const QByteArray& bytes)
     return out;
 }
 
-int shiftState(const QKeyEvent* e)
+int shiftOf(Qt::KeyboardModifiers m)
 {
-    const auto m = e->modifiers();
     int s = 0;
     if (m & Qt::ShiftModifier) s |= ShiftMask;
     if (m & Qt::ControlModifier) s |= CtrlMask;
     if (m & Qt::AltModifier) s |= AltMask;
+    return s;
+}
+
+int mouseButtons(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton) r |= 1;
+    if (b & Qt::RightButton) r |= 2;
+    if (b & Qt::MiddleButton) r |= 4;
+    return r;
+}
+
+int shiftState(const QKeyEvent* e)
+{
+    int s = shiftOf(e->modifiers());
     // A modifier key's own press counts in its state, as on Windows.
     if (e->type() == QEvent::KeyPress) {
         if (e->key() == Qt::Key_Shift) s |= ShiftMask;

@@ -4,6 +4,7 @@
 // as a bit set (1 Shift, 2 Ctrl, 4 Alt). All translation from Qt happens here.
 
 #include <QChar>
+#include <Qt>
 #include <QString>
 
 class QKeyEvent;
@@ -25,6 +26,12 @@ int virtualKey(const QKeyEvent* e);
 
 // The shift state of a key event.
 int shiftState(const QKeyEvent* e);
+
+// The shift state of a set of modifiers.
+int shiftOf(Qt::KeyboardModifiers m);
+
+// Mouse buttons as the handlers see them: 1 left, 2 right, 4 middle, added.
+int mouseButtons(Qt::MouseButtons b);
 
 // The Windows-1252 code of a character, or -1 when it has none.
 int cp1252(QChar c);

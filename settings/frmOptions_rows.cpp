@@ -71,20 +71,6 @@ const Fila kFilas[] = {
     {11, 2, 1800, " Número del tema", " Número clave del tema de frase que está seleccionado.  ", -1},
 };
 
-// A box of this window holds one line, as a one-line edit box does: pasted
-// text keeps what comes before its first line break. A line break inside a
-// value would split it into two lines of the settings file and move every
-// setting after it. True when the box was cut (its Change then runs again).
-bool primeraLinea(TextBox* box)
-{
-    const QString t = box->Text();
-    const qsizetype corte = t.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    if (corte < 0)
-        return false;
-    box->SetText(t.left(corte));
-    return true;
-}
-
 // The line names of the free editor, one for each line of the settings file.
 const char* const kNombresLinea[16] = {
     "Fondo del juego", "Carpeta del fondo", "Estilo de diseño", "Letra opaca",
@@ -223,12 +209,8 @@ void frmOptions::wireRows()
     txtChk[0]->onMouseMove = follow(lblG2, 0);
     txtChk[1]->onMouseMove = follow(lblG3, 1800);
     for (int b : {0, 1}) {
-        txtChk[b]->onChange = [this, b] {
-            if (!primeraLinea(txtChk[b]))
-                revisarCajas();
-        };
+        txtChk[b]->onChange = [this] { revisarCajas(); };
     }
-    txtChk[2]->onChange = [this] { primeraLinea(txtChk[2]); };
 
     // The name box: "JUGADOR 1" gives way to typing and comes back when the
     // box is left empty.
@@ -244,10 +226,7 @@ void frmOptions::wireRows()
 
     List1->onClick = [this] { filaPulsada(List1, List2); };
     List2->onClick = [this] { filaPulsada(List2, List1); };
-    txtChange->onChange = [this] {
-        if (!primeraLinea(txtChange))
-            txtChange_Change();
-    };
+    txtChange->onChange = [this] { txtChange_Change(); };
     txtChange->onDblClick = [this] { txtChange->SetText(QString()); };
     txtChange->onKeyPress = [this](int& ascii) {
         if (ascii == 13) {

@@ -217,7 +217,9 @@ private slots:
 
         QTest::mouseClick(f.lblTheme, Qt::LeftButton);
         QCOMPARE(f.txtTheme->Text(), QStringLiteral("ANIMALES"));
-        QTest::keyClick(f.txtTheme, Qt::Key_A, Qt::ControlModifier);
+        // Ctrl+A belongs to "Frase automática": select with the arrows.
+        QTest::keyClick(f.txtTheme, Qt::Key_Home);
+        QTest::keyClick(f.txtTheme, Qt::Key_End, Qt::ShiftModifier);
         QTest::keyClicks(f.txtTheme, QStringLiteral("AVES"));
         QCOMPARE(Var.TemaTexto, QStringLiteral("AVES"));
         // Typed into the box, the letters are no guesses.

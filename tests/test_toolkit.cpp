@@ -246,6 +246,37 @@ private slots:
         delete cmd;
     }
 
+    void oneLineBoxKeepsWhatComesBeforeALineBreak()
+    {
+        frmProbe& f = probe();
+        f.events.clear();
+        f.txt->SetText(QStringLiteral("uno\r\ndos"));
+        QCOMPARE(f.txt->Text(), QStringLiteral("uno"));
+        QCOMPARE(f.events, QStringList({"change"}));
+    }
+
+    void menuShortcutsComeBeforeTheBoxsOwnKeys()
+    {
+        frmProbe& f = probe();
+        f.Show();
+        f.activateWindow();
+        MenuItem* menu = f.AddMenu(QStringLiteral("mnuProbe"), QStringLiteral("Probe"));
+        MenuItem* item = f.AddItem(menu, QStringLiteral("mnuAuto"), QStringLiteral("Auto"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_A));
+        int runs = 0;
+        item->onClick = [&] { ++runs; };
+        f.txt->SetText(QStringLiteral("hola"));
+        f.txt->setFocus();
+        f.txt->deselect();
+        QTest::keyClick(f.txt, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(runs, 1);
+        QVERIFY(!f.txt->hasSelectedText());
+        // Editing keys that no menu item claims stay with the box.
+        QTest::keyClick(f.txt, Qt::Key_Home);
+        QTest::keyClick(f.txt, Qt::Key_End, Qt::ShiftModifier);
+        QVERIFY(f.txt->hasSelectedText());
+    }
+
     void messageBoxesAnswerWithTheProgramsTitle()
     {
         testsupport::msgBoxes().answers = {vbNo};
