@@ -459,6 +459,22 @@ private slots:
         QCOMPARE(n.FilaEnfocada, 0);
     }
 
+    void playersTickTakesTheFocusFromTheNameBox()
+    {
+        Var.NombreJugador[1] = QStringLiteral("ANA");
+        frmNames& n = openNames(true, 3);
+        QVERIFY(n.txtPlayer[1]->hasFocus());
+        QCOMPARE(backColour(n.txtPlayer[1]), kBlue);
+        // A click on a row's box moves the focus there: the name box it left
+        // turns grey on white, and no row counts as focused any more.
+        QTest::mouseClick(n.Check[2], Qt::LeftButton);
+        QCOMPARE(n.Check[2]->Value(), 1);
+        QVERIFY(n.Check[2]->hasFocus());
+        QCOMPARE(textColour(n.txtPlayer[1]), kGrey);
+        QCOMPARE(backColour(n.txtPlayer[1]), kWhite);
+        QCOMPARE(n.FilaEnfocada, 0);
+    }
+
     void playersSwapTwoTickedRows()
     {
         for (int i = 1; i <= 9; ++i)
