@@ -181,6 +181,9 @@ private slots:
         QCOMPARE(m.Caption(), QStringLiteral("PELLORIN"));
         QCOMPARE(m.ScaleWidth(), 5190);
         QCOMPARE(m.ScaleHeight(), 2415);
+        // It can be minimized but not maximized.
+        QVERIFY(m.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(m.cmdOption1->BackColor(), QColor(230, 40, 40));
         QCOMPARE(m.cmdOption2->BackColor(), kBlue);
         QCOMPARE(backColour(m.cmdOption3), kGreen);
