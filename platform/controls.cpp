@@ -8,9 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -458,44 +458,23 @@ void CommandButton::paintEvent(QPaintEvent* e)
         QPushButton::paintEvent(e);
         return;
     }
-    // A button with its own back colour shows that colour flat on its face,
-    // inside a raised edge (sunken while pressed); the style's shaded face
-    // would wash the colour out.
+    // The style's own face would shade the colour; the button shows it as set.
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    const bool down = isDown() || isChecked();
-    const QColor white(255, 255, 255), light(192, 192, 192), shade(128, 128, 128), dark(64, 64, 64);
-    auto edge = [&p](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        p.setPen(topLeft);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    };
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    if (down) {
-        edge(outer, dark, dark);
-        edge(outer.adjusted(1, 1, -1, -1), shade, back_);
-    } else {
-        edge(outer, light, dark);
-        edge(outer.adjusted(1, 1, -1, -1), white, shade);
-    }
+    const QBrush face(back_);
+    qDrawWinButton(&p, rect(), palette(), isDown() || isChecked(), &face);
     QStyleOptionButton opt;
     initStyleOption(&opt);
     opt.rect = rect().adjusted(2, 2, -2, -2);
-    // The caption or picture stays inside the edge, cut where it is larger.
+    // A picture larger than the face is cut at the edge.
     p.setClipRect(opt.rect);
-    if (down)
-        opt.rect.translate(1, 1);
     style()->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, this);
     p.setClipping(false);
     if (hasFocus()) {
-        QStyleOptionFocusRect f;
-        f.initFrom(this);
-        f.rect = rect().adjusted(3, 3, -4, -4);
-        f.backgroundColor = back_;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        focus.backgroundColor = back_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }
 

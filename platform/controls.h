@@ -290,7 +290,8 @@ private:
     void applyStyle();
 };
 
-// A push button.
+// A push button. Once it has a back colour its face is drawn flat in exactly
+// that colour, with a raised edge (sunken while pressed).
 class CommandButton : public Ctl<QPushButton> {
 public:
     explicit CommandButton(QWidget* parent);

@@ -252,3 +252,15 @@ void FileList::mouseMoveEvent(QMouseEvent* e)
     QListWidget::mouseMoveEvent(e);
     e->accept();
 }
+
+void FileList::mousePressEvent(QMouseEvent* e)
+{
+    // A click on the row already selected selects nothing new, yet it is a
+    // click on that file all the same.
+    const int before = currentRow();
+    const QModelIndex at = indexAt(e->position().toPoint());
+    QListWidget::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && at.isValid() && at.row() == before && currentRow() == before
+        && onClick)
+        onClick();
+}

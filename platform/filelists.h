@@ -60,7 +60,8 @@ private:
 
 // The list of files of one folder whose names match a pattern such as
 // "*.jpg;*.gif;*.bmp" (letter case ignored), sorted by name. Selecting a row,
-// by the user or from code, raises onClick.
+// by the user or from code, raises onClick; so does a user's click on the
+// row that is already selected.
 class FileList : public Ctl<QListWidget> {
 public:
     explicit FileList(QWidget* parent);
@@ -86,6 +87,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void read();

@@ -71,6 +71,33 @@ private:
     bool down_ = false;
 };
 
+// The menu bar of a window. The Alt key alone belongs to the window's key
+// handlers (the game window shows and hides its menu bar with it): the bar
+// never takes the keyboard for menu navigation, which would leave the
+// focused control without its keys.
+class GameMenuBar : public QMenuBar {
+public:
+    explicit GameMenuBar(QWidget* parent) : QMenuBar(parent) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Alt || k == Qt::Key_AltGr || k == Qt::Key_Meta)
+                return false;
+            break;
+        }
+        default:
+            break;
+        }
+        return QMenuBar::eventFilter(o, e);
+    }
+};
+
 Form::Form(const QString& objectName) : QWidget(nullptr)
 {
     setObjectName(objectName);
@@ -92,7 +119,7 @@ void Form::Load()
     setEnabled(true);
     client_ = new FormClient(this);
     client_->show();
-    menuBar_ = new QMenuBar(this);
+    menuBar_ = new GameMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     designing_ = true;
     Design();
@@ -378,4 +405,8 @@ void Form::ResetProgramEnded()
 void Form::SetQuitOnLastUnload(bool on)
 {
     g_quitOnLast = on;
+    // The forms alone decide when the program ends. Left to Qt, the close of
+    // a box without an owner (a message box shown while no window is active)
+    // would count as the last window closing and ask every form to close.
+    QGuiApplication::setQuitOnLastWindowClosed(!on);
 }

@@ -32,7 +32,7 @@ QString raiz()
 QPixmap DibujoIr()
 {
     QPixmap pm(33, 33);
-    pm.fill(Qt::white);
+    pm.fill(Qt::transparent);   // the frame Shape6 shows around it
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QPolygonF flecha;
@@ -48,7 +48,7 @@ QPixmap DibujoIr()
 QPixmap DibujoActualizar()
 {
     QPixmap pm(33, 33);
-    pm.fill(Qt::white);
+    pm.fill(Qt::transparent);   // the frame Shape6 shows around it
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(16.5, 16.5);

@@ -366,6 +366,14 @@ private slots:
         QTest::mouseClick(w.cmdNormal, Qt::LeftButton);
         QVERIFY(g.imgFondo->Picture().isNull());
         QVERIFY(Var.ConfFondoJuego.isEmpty());
+
+        // The file still selected in the list brings the picture back with
+        // one more click on it.
+        QCOMPARE(w.File1->FileName(), QStringLiteral("a.jpg"));
+        clickFile(w.File1, QStringLiteral("a.jpg"));
+        QCOMPARE(Var.ConfFondoJuego, withSep(dir) + QStringLiteral("a.jpg"));
+        QCOMPARE(sizeOf(w.Image1->Picture()), QSize(40, 30));
+        QCOMPARE(sizeOf(g.imgFondo->Picture()), QSize(40, 30));
     }
 
     // "Guardar y cerrar" writes the whole settings file, closes the window

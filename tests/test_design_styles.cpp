@@ -21,13 +21,6 @@ const QColor kLightBlue(110, 160, 255);
 const QColor kColorido[6] = {QColor(255, 0, 0), QColor(255, 128, 0), QColor(255, 255, 0),
                              QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0)};
 
-struct Switch {
-    bool enabled;
-    int value;
-};
-
-Switch state(const CheckBox* b) { return {b->isEnabled(), b->Value()}; }
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<QColor>)

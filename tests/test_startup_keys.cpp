@@ -139,7 +139,7 @@ private slots:
                 disconnect(c);
             // An exact menu shortcut of an enabled item is carried by the item.
             const bool exact = (modifiers == Qt::NoModifier && key >= Qt::Key_F1 && key <= Qt::Key_F3)
-                || modifiers == Qt::ControlModifier && (key == Qt::Key_S || key == Qt::Key_A || key == Qt::Key_J);
+                || (modifiers == Qt::ControlModifier && (key == Qt::Key_S || key == Qt::Key_A || key == Qt::Key_J));
             QCOMPARE(triggered, enabled && exact ? 1 : 0);
             QMap<QString, int> expected;
             if (!runsItem.isEmpty())
@@ -159,6 +159,27 @@ private slots:
         QTest::keyClick(keyTarget(f), Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(runs.value(QStringLiteral("mnuMenuNew")), 1);
         QCOMPARE(runs.value(QStringLiteral("mnuNames")), 1);
+    }
+
+    // Alt is the menu bar switch only: it never hands the keyboard to the
+    // menu bar, so the next typed letter still guesses.
+    void altLeavesTheKeysWithTheGameButton()
+    {
+        frmPellorin& f = shownWindow();
+        QVERIFY(testsupport::showActive(f));
+        f.Pop[1]->onClick = [&] { f.Pop1_Click(); };
+        f.cmdGame->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmdGame));
+        startGame();
+        for (int press = 1; press <= 2; ++press) {
+            QTest::keyClick(f.cmdGame, Qt::Key_Alt);
+            QCOMPARE(f.MenuBarShown(), press == 2);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmdGame));
+            Var.LetraActual.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+            QCOMPARE(Var.LetraActual, QStringLiteral("T"));
+        }
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void contextMenuKeyShowsThePopUpMenu()

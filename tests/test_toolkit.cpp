@@ -227,6 +227,25 @@ private slots:
         f.txt->onKeyPress = nullptr;
     }
 
+    // A button with a back colour shows exactly that colour on its face,
+    // pressed or not; its edge stays within two pixels of the border.
+    void coloredButtonShowsItsOwnColour()
+    {
+        frmProbe& f = probe();
+        auto* cmd = new CommandButton(f.Client());
+        cmd->Move(300, 2600, 1500, 420);
+        cmd->SetBackColor(RGB(0, 80, 230));
+        f.Show();
+        const QPoint inside(4, cmd->height() / 2);
+        QCOMPARE(cmd->grab().toImage().pixelColor(inside), RGB(0, 80, 230));
+        cmd->setDown(true);
+        QCOMPARE(cmd->grab().toImage().pixelColor(inside), RGB(0, 80, 230));
+        cmd->setDown(false);
+        cmd->SetEnabled(false);
+        QCOMPARE(cmd->grab().toImage().pixelColor(inside), RGB(0, 80, 230));
+        delete cmd;
+    }
+
     void messageBoxesAnswerWithTheProgramsTitle()
     {
         testsupport::msgBoxes().answers = {vbNo};

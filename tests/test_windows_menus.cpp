@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 
@@ -525,6 +526,42 @@ private slots:
         QVERIFY(!f.mnuMenuNew->Enabled());
         f.Pop[2]->Click();
         QCOMPARE(runs, 1);
+    }
+
+    void aBoxWithoutOwnerClosingAsksNothing()
+    {
+        // The program ends with its windows, not with the last box or dialog
+        // that closes: a message box shown while no window is active has no
+        // owner, and its close must not reach the game window's close question.
+        Form::SetQuitOnLastUnload(true);
+        frmPellorin& f = shownGame();
+        // Qt only quits from inside the running event loop: run it.
+        msgBoxes().answers = {vbNo, vbNo};
+        QDialog box;
+        QTimer::singleShot(0, &box, [&] { box.show(); });
+        QTimer::singleShot(50, &box, [&] { box.close(); });
+        QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        Form::SetQuitOnLastUnload(false);
+        QVERIFY(msgBoxes().shown.isEmpty());
+        QVERIFY(f.IsLoaded());
+        QVERIFY(f.isVisible());
+        QVERIFY(!Form::ProgramEnded());
+    }
+
+    void theLastWindowToUnloadEndsTheProgram()
+    {
+        Form::SetQuitOnLastUnload(true);
+        frmPellorin& f = shownGame();
+        QTimer::singleShot(0, qApp, [&] {
+            Var.SalidaPorMenu = true;
+            f.Unload();
+        });
+        QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); }); // not ended
+        const int rc = QCoreApplication::exec();
+        Form::SetQuitOnLastUnload(false);
+        QCOMPARE(rc, 0);
+        QVERIFY(!f.IsLoaded());
     }
 };
 
