@@ -467,7 +467,10 @@ void CommandButton::paintEvent(QPaintEvent* e)
     QStyleOptionButton opt;
     initStyleOption(&opt);
     opt.rect = rect().adjusted(2, 2, -2, -2);
+    // A picture larger than the face is cut at the edge.
+    p.setClipRect(opt.rect);
     style()->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, this);
+    p.setClipping(false);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -35,6 +35,7 @@ void frmMenu::Design()
     SetCaption(QStringLiteral("PELLORIN"));
     SetBackColor(RGB(255, 255, 255));
     SetBorderStyle(FixedSingle);
+    SetMinButton(true);
     SetIcon(program::Icon());
     SetStartUpPosition(CenterScreen);
     SetClientSize(5190, 2415);

@@ -25,7 +25,7 @@ QPixmap swapPicture()
     if (!p.isNull())
         return p;
     p = QPixmap(45, 37);
-    p.fill(Qt::white);
+    p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Qt::NoPen);
@@ -77,7 +77,6 @@ void frmNames::Design()
         check->setObjectName(QStringLiteral("Check%1").arg(i));
         check->Move(4110, 120, 255, 255);
         check->SetBackColor(RGB(224, 224, 224));
-        check->setFocusPolicy(Qt::TabFocus);
         Check[i] = check;
 
         auto* outline = new Shape(row);

@@ -89,7 +89,9 @@ void frmWord1::designPreview()
     imgDialog->Move(9000, 480, 360, 360);
     imgDialog->SetStretch(true);
     imgDialog->SetPicture(phrasepictures::Puntero());
-    imgDialog->raise();
+    // A picture on the window lies beneath the panel: only its tail, left of
+    // the panel's edge, shows, and the panel's rows stay whole.
+    imgDialog->stackUnder(frmeDialog);
 }
 
 void frmWord1::wireModes()

@@ -41,18 +41,22 @@ QPixmap OtraFrase()
 
 QPixmap Puntero()
 {
+    // The picture sits with its left third beside the preview panel and the
+    // rest beneath it: the tail runs from its tip at the "!" label to the gap
+    // in the panel's left edge (pixels 3 to 16 from the top, at x = 8).
     QPixmap pm(24, 24);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    const QPointF tip(1.0, 9.5), top(8.5, 3.0), bottom(8.5, 16.0);
     QPolygonF tail;
-    tail << QPointF(2, 12) << QPointF(23.5, 3) << QPointF(23.5, 21);
+    tail << tip << top << QPointF(24, 3.0) << QPointF(24, 16.0) << bottom;
     p.setBrush(Qt::white);
     p.setPen(Qt::NoPen);
     p.drawPolygon(tail);
     p.setPen(QPen(Qt::black, 1.0));
-    p.drawLine(QPointF(2, 12), QPointF(23.5, 3));
-    p.drawLine(QPointF(2, 12), QPointF(23.5, 21));
+    p.drawLine(tip, top);
+    p.drawLine(tip, bottom);
     return pm;
 }
 

@@ -455,6 +455,11 @@ private slots:
         QCOMPARE(w.lblR3->Caption(), QString());
         QVERIFY(!w.lblBloq->Opaque());
         QCOMPARE(w.lblBloq->Caption(), QString());
+        // The pointer beside the panel lies beneath it: the start of the
+        // second row, which the pointer's picture reaches, shows the panel.
+        const QPoint rowStart(twips::toPx(9120 + 120 + 60), twips::toPx(480 + 180));
+        QVERIFY(w.imgDialog->geometry().contains(rowStart));
+        QVERIFY(w.frmeDialog->isAncestorOf(w.Client()->childAt(rowStart)));
 
         click(w.Option2);
         Clock::Advance(10);
@@ -489,6 +494,9 @@ private slots:
     {
         frmWord1& w = open();
         QCOMPARE(w.cmdOk->palette().color(QPalette::Button), QColor(230, 40, 40));
+        // The face shows the colour itself, not a shade of it.
+        const QImage face = w.cmdOk->grab().toImage();
+        QCOMPARE(face.pixelColor(4 * face.devicePixelRatio(), face.height() / 2), QColor(230, 40, 40));
         QTest::keyClicks(w.txtWord, QStringLiteral("A"));
         Clock::Advance(10);
         QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

@@ -181,6 +181,9 @@ private slots:
         QCOMPARE(m.Caption(), QStringLiteral("PELLORIN"));
         QCOMPARE(m.ScaleWidth(), 5190);
         QCOMPARE(m.ScaleHeight(), 2415);
+        // It can be minimized but not maximized.
+        QVERIFY(m.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(m.cmdOption1->BackColor(), QColor(230, 40, 40));
         QCOMPARE(m.cmdOption2->BackColor(), kBlue);
         QCOMPARE(backColour(m.cmdOption3), kGreen);
@@ -456,6 +459,22 @@ private slots:
         QCOMPARE(n.Check[4]->Value(), 1);
         QTest::mouseClick(n.Check[5], Qt::LeftButton);
         QCOMPARE(n.Check[5]->Value(), 0);
+        QCOMPARE(n.FilaEnfocada, 0);
+    }
+
+    void playersTickTakesTheFocusFromTheNameBox()
+    {
+        Var.NombreJugador[1] = QStringLiteral("ANA");
+        frmNames& n = openNames(true, 3);
+        QVERIFY(n.txtPlayer[1]->hasFocus());
+        QCOMPARE(backColour(n.txtPlayer[1]), kBlue);
+        // A click on a row's box moves the focus there: the name box it left
+        // turns grey on white, and no row counts as focused any more.
+        QTest::mouseClick(n.Check[2], Qt::LeftButton);
+        QCOMPARE(n.Check[2]->Value(), 1);
+        QVERIFY(n.Check[2]->hasFocus());
+        QCOMPARE(textColour(n.txtPlayer[1]), kGrey);
+        QCOMPARE(backColour(n.txtPlayer[1]), kWhite);
         QCOMPARE(n.FilaEnfocada, 0);
     }
 
