@@ -43,7 +43,8 @@ void MenuItem::SetCaption(const QString& c)
 void MenuItem::SetChecked(bool on)
 {
     checked_ = on;
-    action_->setCheckable(true);
+    // Only a checked item shows a mark; an unchecked one shows nothing.
+    action_->setCheckable(on);
     action_->setChecked(on);
 }
 
