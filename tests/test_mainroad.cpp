@@ -85,9 +85,14 @@ int keyOf(QChar c)
 void guess(QChar c, bool byMouse)
 {
     if (byMouse || c == QChar(u'Ñ')) {
+        const bool digit = c.isDigit();
+        if (digit) // "123" opens the number bar over the letters
+            wintest::mouseClick(game().cmd[38]);
         const int k = keyOf(c);
         QVERIFY2(game().cmd[k]->isVisible(), qPrintable(QStringLiteral("key %1 hidden").arg(c)));
         wintest::mouseClick(game().cmd[k]);
+        if (digit) // and "x" closes it
+            wintest::mouseClick(game().cmd[0]);
     } else {
         typeChar(keyTarget(), c);
     }
@@ -200,6 +205,9 @@ class TestMainRoad : public QObject {
         QCOMPARE(f.lblGame->Caption(), QStringLiteral("JUGANDO..."));
         QCOMPARE(f.lblTheme->Caption(), theme);
         QVERIFY(f.mnuMenuNew->Enabled());
+        // The game window has the keyboard back, so typed letters reach it.
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->window(), static_cast<QWidget*>(&f));
         wait(1500); // start sound, then the keyboard opens
         QVERIFY(f.Frame1->isVisible());
         QCOMPARE(cellsWithLetter(), Var.FraseSecreta.size() - Var.FraseSecreta.count(QLatin1Char(' ')));
