@@ -6,7 +6,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(g++ cmake make pkg-config qt6-base-dev libsndfile1-dev libsdl2-dev
           fonts-quicksand fonts-comic-neue)
-if [ "${PELLORIN_WITH_XVFB:-0}" = 1 ]; then packages+=(xvfb); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,7 +18,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 build="${PELLORIN_BUILD_DIR:-$here/build}"
