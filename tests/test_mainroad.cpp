@@ -210,6 +210,7 @@ class TestMainRoad : public QObject {
         QCOMPARE(QApplication::focusWidget()->window(), static_cast<QWidget*>(&f));
         wait(1500); // start sound, then the keyboard opens
         QVERIFY(f.Frame1->isVisible());
+        QCOMPARE(sound.LastId(), 102); // the start sound
         QCOMPARE(cellsWithLetter(), Var.FraseSecreta.size() - Var.FraseSecreta.count(QLatin1Char(' ')));
         QCOMPARE(cellsShown(), 0);
         QCOMPARE(strikes(), QStringList(8, QString()));
