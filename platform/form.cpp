@@ -166,8 +166,12 @@ void Form::teardown()
     hide();
     client_->deleteLater();
     client_ = nullptr;
-    for (MenuItem* m : menus_)
+    for (MenuItem* m : menus_) {
+        // The shortcuts go at once: a new load's own must not meet them.
+        removeAction(m->Action());
+        m->Action()->setEnabled(false);
         m->deleteLater();
+    }
     menus_.clear();
     menuBar_->deleteLater();
     menuBar_ = nullptr;
@@ -357,9 +361,21 @@ void Form::UpdateMenuBar()
 
 void Form::FocusWindow()
 {
-    if (QWidget* f = QApplication::focusWidget(); f && f->window() == this)
-        f->clearFocus();
-    setFocus(Qt::OtherFocusReason);
+    // As on the original platform, a window given the focus hands it to the
+    // control that last held it, else to its first control that can take it;
+    // only a window with no such control keeps the focus itself.
+    auto canTake = [this](QWidget* w) {
+        return w && w != this && w->window() == this && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* target = canTake(focusWidget()) ? focusWidget() : nullptr;
+    for (QWidget* w = nextInFocusChain(); !target && w && w != this; w = w->nextInFocusChain())
+        if (canTake(w))
+            target = w;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 QList<Form*> Form::LoadedForms()

@@ -93,7 +93,8 @@ public:
     bool MenuBarShown() const;
     void UpdateMenuBar();
 
-    // Gives the focus to the window itself (no control holds it).
+    // Gives the focus to the window: to the control that last held it, else
+    // to its first control that can take it, else to the window itself.
     void FocusWindow();
 
     // Every loaded window, in loading order.

@@ -235,7 +235,7 @@ private slots:
         // Leaving the box by moving the focus elsewhere keeps the edit too.
         QTest::mouseClick(f.lblTheme, Qt::LeftButton);
         QTest::keyClicks(f.txtTheme, QStringLiteral(" DE PRESA"));
-        f.FocusWindow();
+        f.cmdGame->setFocus(Qt::OtherFocusReason);
         QVERIFY(!f.txtTheme->Visible());
         QCOMPARE(f.lblTheme->Caption(), QStringLiteral("AVES DE PRESA"));
         QCOMPARE(Var.TemaTexto, QStringLiteral("AVES DE PRESA"));
@@ -249,7 +249,7 @@ private slots:
         QTest::mouseDClick(f.txtTheme, Qt::LeftButton);
         QCOMPARE(f.txtTheme->Text(), QString());
         QCOMPARE(Var.TemaTexto, QString());
-        f.FocusWindow();
+        f.cmdGame->setFocus(Qt::OtherFocusReason);
         QVERIFY(!f.txtTheme->Visible());
         QCOMPARE(f.lblTheme->Caption(), QString());
     }

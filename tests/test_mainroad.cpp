@@ -205,9 +205,9 @@ class TestMainRoad : public QObject {
         QCOMPARE(f.lblGame->Caption(), QStringLiteral("JUGANDO..."));
         QCOMPARE(f.lblTheme->Caption(), theme);
         QVERIFY(f.mnuMenuNew->Enabled());
-        // The game window has the keyboard back, so typed letters reach it.
-        QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->window(), static_cast<QWidget*>(&f));
+        // The game window has the keyboard back: its game button holds the
+        // focus, so typed letters reach the game.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmdGame));
         wait(1500); // start sound, then the keyboard opens
         QVERIFY(f.Frame1->isVisible());
         QCOMPARE(sound.LastId(), 102); // the start sound
