@@ -436,8 +436,8 @@ private slots:
         QFETCH(QStringList, interfaces);
         QFETCH(bool, alive);
         QTemporaryDir root;
-        for (const QString& spec : interfaces) {
-            const QStringList p = spec.split(QLatin1Char(':'));
+        for (const QString& entry : interfaces) {
+            const QStringList p = entry.split(QLatin1Char(':'));
             QDir().mkpath(root.filePath(p[0]));
             for (const auto& [file, value] : {std::pair{QStringLiteral("operstate"), p[1]},
                                               std::pair{QStringLiteral("carrier"), p[2]}}) {
