@@ -93,6 +93,7 @@ private:
     // The style methods, in the order of the list's rows.
     void Option0();
     void Option1();
+    void Tinta(int estilo, const QColor& tinta);
     void Option4();
     void Option2();
     void Option3();

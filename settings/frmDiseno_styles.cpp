@@ -134,10 +134,11 @@ void frmDiseño::Option0()
             g.lblLetter[i]->SetBackColor(kBlanco);
 }
 
-// "Tinta Negra"
-void frmDiseño::Option1()
+// The two ink styles: letters and lines in one colour on white, no opaque
+// shading and no white letters.
+void frmDiseño::Tinta(int estilo, const QColor& tinta)
 {
-    Var.ConfEstiloDiseno = 1;
+    Var.ConfEstiloDiseno = estilo;
     cmdOpaco->SetEnabled(false);
     cmdOpaco->SetValue(0);
     cmdLetter->SetEnabled(false);
@@ -145,25 +146,21 @@ void frmDiseño::Option1()
     Var.ConfLetraOpaca = false;
     for (int n = 1; n <= 6; ++n) {
         Label[n]->SetBackColor(kBlanco);
-        Label[n]->SetForeColor(kNegro);
-        Line[n]->SetBorderColor(kNegro);
+        Label[n]->SetForeColor(tinta);
+        Line[n]->SetBorderColor(tinta);
     }
+}
+
+// "Tinta Negra"
+void frmDiseño::Option1()
+{
+    Tinta(1, kNegro);
 }
 
 // "Tinta Azul"
 void frmDiseño::Option4()
 {
-    Var.ConfEstiloDiseno = 4;
-    cmdOpaco->SetEnabled(false);
-    cmdOpaco->SetValue(0);
-    cmdLetter->SetEnabled(false);
-    cmdLetter->SetValue(0);
-    Var.ConfLetraOpaca = false;
-    for (int n = 1; n <= 6; ++n) {
-        Label[n]->SetBackColor(kBlanco);
-        Label[n]->SetForeColor(kTinta);
-        Line[n]->SetBorderColor(kTinta);
-    }
+    Tinta(4, kTinta);
 }
 
 // "Colorido"
