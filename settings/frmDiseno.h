@@ -93,10 +93,10 @@ private:
     // The style methods, in the order of the list's rows.
     void Option0();
     void Option1();
-    void Tinta(int estilo, const QColor& tinta);
     void Option4();
     void Option2();
     void Option3();
+    void Tinta(int estilo, const QColor& tinta); // Option1 and Option4
 
     // Mouse-over highlights of "Guardar y cerrar" and "Quitar imágen".
     void okAzul();

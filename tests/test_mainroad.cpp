@@ -69,15 +69,14 @@ void typeInto(QWidget* w, const QString& s)
         typeChar(w, c);
 }
 
-// The index of the on-screen key that bears a letter or digit.
+// The index of the on-screen key that bears a letter or digit, found by its
+// caption as a person finds it.
 int keyOf(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'A' && u <= u'N') return 1 + (u - u'A');
-    if (u == u'Ñ') return 15;
-    if (u >= u'O' && u <= u'Z') return 16 + (u - u'O');
-    if (u >= u'1' && u <= u'9') return 28 + (u - u'1');
-    if (u == u'0') return 37;
+    frmPellorin& f = frmPellorin::object();
+    for (int i = 1; i <= 37; ++i)
+        if (f.cmd[i]->Caption() == QString(c))
+            return i;
     return -1;
 }
 

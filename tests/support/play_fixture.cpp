@@ -51,14 +51,11 @@ void startGame(const QString& frase, const QString& tema)
 
 int keyOf(const QString& ch)
 {
-    if (ch.size() != 1)
-        return 0;
-    const char16_t u = ch[0].unicode();
-    if (u >= u'A' && u <= u'N') return 1 + (u - u'A');
-    if (u == u'Ñ') return 15;
-    if (u >= u'O' && u <= u'Z') return 16 + (u - u'O');
-    if (u >= u'1' && u <= u'9') return 28 + (u - u'1');
-    if (u == u'0') return 37;
+    // Found by its caption, as a person finds it.
+    frmPellorin& f = frmPellorin::object();
+    for (int i = 1; i <= 37; ++i)
+        if (f.cmd[i] && f.cmd[i]->Caption() == ch)
+            return i;
     return 0;
 }
 
