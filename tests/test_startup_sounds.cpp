@@ -15,14 +15,6 @@ namespace {
 
 const int H0 = 5655;
 
-void startGame(const QString& frase = QStringLiteral("HOLA MUNDO"))
-{
-    Var.FraseSecreta = frase;
-    Var.FraseLetras = frase.size() - frase.count(QLatin1Char(' '));
-    Var.JuegoTerminado = false;
-    FraseTablero();
-}
-
 } // namespace
 
 class TestStartupSounds : public QObject {
@@ -62,7 +54,7 @@ private slots:
         watch.next = &sound;
         SoundPlayer* before = SetSoundPlayer(&watch);
 
-        startGame();
+        testsupport::layPhrase();
         QVERIFY(f.tmrSound->Enabled());
         QVERIFY(!f.tmrOpen->Enabled());
         Clock::Advance(49);

@@ -34,15 +34,6 @@ QByteArray readSettings()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Lays a phrase as the phrase windows do.
-void startGame(const QString& frase = QStringLiteral("HOLA MUNDO"))
-{
-    Var.FraseSecreta = frase;
-    Var.FraseLetras = frase.size() - frase.count(QLatin1Char(' '));
-    Var.JuegoTerminado = false;
-    FraseTablero();
-}
-
 } // namespace
 
 class TestStartupWindow : public QObject {
@@ -287,7 +278,7 @@ private slots:
         Var.ConfSonidos = true; // no file: the load leaves the sounds as they are
         frmPellorin& f = frmPellorin::instance();
         Var.ConfSonidos = false;
-        startGame();
+        testsupport::layPhrase();
         QVERIFY(!f.tmrSound->Enabled());
         QVERIFY(f.tmrOpen->Enabled());
         for (int tick = 1; tick <= 17; ++tick) {
@@ -302,7 +293,7 @@ private slots:
         QCOMPARE(Var.SonidoPendiente, 2); // queued, never played while the sounds are off
 
         // The next game finds the keyboard open: no growth.
-        startGame(QStringLiteral("ADIOS"));
+        testsupport::layPhrase(QStringLiteral("ADIOS"));
         Clock::Advance(500);
         QCOMPARE(f.Height(), H0 + 1080);
     }

@@ -80,6 +80,14 @@ bool showActive(Form& w)
     return QApplication::activeWindow() == &w;
 }
 
+void layPhrase(const QString& frase)
+{
+    Var.FraseSecreta = frase;
+    Var.FraseLetras = frase.size() - frase.count(QLatin1Char(' '));
+    Var.JuegoTerminado = false;
+    FraseTablero();
+}
+
 void resetProgram()
 {
     for (Form* f : Form::LoadedForms()) {

@@ -22,6 +22,10 @@ void initApplication();
 // Unloads every window and puts the shared state back to unset.
 void resetProgram();
 
+// Lays a phrase on the loaded game window as a phrase window's OK does before
+// it runs FraseTablero: the phrase, its letter cells, a game running.
+void layPhrase(const QString& frase = QStringLiteral("HOLA MUNDO"));
+
 // The folder the settings file is written to during the tests.
 QString settingsFolder();
 
