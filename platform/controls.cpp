@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/keys.h"
 
@@ -445,6 +447,34 @@ CommandButton::CommandButton(QWidget* parent) : Ctl<QPushButton>(parent)
 
 void CommandButton::SetBackColor(const QColor& c) { back_ = c; applyStyle(); }
 void CommandButton::SetForeColor(const QColor& c) { fore_ = c; applyStyle(); }
+
+namespace {
+// The toolkit keeps each icon's drawn forms in a cache of the whole program,
+// keyed by the identity of the picture behind the icon, and drops them only
+// once the cache is full (megabytes later). A button whose picture is drawn
+// anew at every load of its window would leave one more picture behind at
+// every load: equal pictures therefore share one pixmap, the first one seen.
+QPixmap samePicture(const QPixmap& p)
+{
+    if (p.isNull())
+        return p;
+    static std::vector<std::pair<QImage, QPixmap>> seen;
+    const QImage img = p.toImage();
+    for (const auto& [image, pixmap] : seen)
+        if (image == img && pixmap.devicePixelRatio() == p.devicePixelRatio())
+            return pixmap;
+    seen.emplace_back(img, p);
+    return p;
+}
+} // namespace
+
+void CommandButton::SetPicture(const QPixmap& p)
+{
+    const QPixmap shown = samePicture(p);
+    setIcon(shown.isNull() ? QIcon() : QIcon(shown));
+    if (!shown.isNull())
+        setIconSize(shown.deviceIndependentSize().toSize());
+}
 
 void CommandButton::applyStyle()
 {

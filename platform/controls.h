@@ -303,6 +303,9 @@ public:
     QColor BackColor() const { return back_; }   // invalid until set
     void SetBackColor(const QColor& c);
     void SetForeColor(const QColor& c);
+    // A picture on the face, at its own size. A window may draw it afresh at
+    // every load: the same picture costs the same memory at every load.
+    void SetPicture(const QPixmap& p);
 
     std::function<void()> onClick;
     std::function<void(int& keyCode, int shift)> onKeyDown;

@@ -97,8 +97,7 @@ void frmNames::Design()
     cmdChange->setObjectName(QStringLiteral("cmdChange"));
     cmdChange->Move(4080, 5520, 495, 495);
     cmdChange->SetBackColor(kWhite);
-    cmdChange->setIcon(QIcon(swapPicture()));
-    cmdChange->setIconSize(QSize(45, 37));
+    cmdChange->SetPicture(swapPicture());
     cmdChange->SetToolTipText(QStringLiteral(" Cambiar Posiciones "));
 
     // Tab order: the name boxes first, then the buttons.

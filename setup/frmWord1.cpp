@@ -161,8 +161,7 @@ void frmWord1::Design()
     cmdIzq = button("cmdIzq", 1920, 375, QStringLiteral("<"), QStringLiteral(" Tema anterior "));
     cmdDer = button("cmdDer", 6840, 375, QStringLiteral(">"), QStringLiteral(" Tema siguiente "));
     cmdOther = button("cmdOther", 7200, 615, QString(), QStringLiteral(" Otra Frase "));
-    cmdOther->setIcon(QIcon(phrasepictures::OtraFrase()));
-    cmdOther->setIconSize(QSize(45, 37));
+    cmdOther->SetPicture(phrasepictures::OtraFrase());
     for (CommandButton* b : {cmdIzq, cmdDer, cmdOther})
         b->SetVisible(false);
     cmdOk = button("cmdOk", 7920, 1095, QStringLiteral("OK"), QStringLiteral(" Continuar "));

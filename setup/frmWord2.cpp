@@ -99,8 +99,7 @@ void frmWord2::Design()
     cmdIzq = button("cmdIzq", 1800, 1080, 375, QStringLiteral("<"), QStringLiteral(" Tema anterior "));
     cmdDer = button("cmdDer", 6840, 1080, 375, QStringLiteral(">"), QStringLiteral(" Tema siguiente "));
     cmdOther = button("cmdOther", 7200, 1080, 615, QString(), QStringLiteral(" Otra Frase "));
-    cmdOther->setIcon(QIcon(phrasepictures::OtraFrase()));
-    cmdOther->setIconSize(QSize(45, 37));
+    cmdOther->SetPicture(phrasepictures::OtraFrase());
     cmdOk = button("cmdOk", 7920, 1080, 1095, QStringLiteral("OK"), QStringLiteral(" Continuar "));
     cmdOk->SetFont(GameFont(kRounded, 12));
     cmdOk->SetBackColor(RGB(192, 0, 0));

@@ -246,6 +246,31 @@ private slots:
         delete cmd;
     }
 
+    // A window draws its button's picture afresh at every load. The toolkit
+    // keeps what it has drawn of a picture for the whole run, one entry per
+    // pixmap: every load must show the same pixmap, or each leaves one more.
+    void buttonPictureDrawnAtEveryLoadIsKeptOnce()
+    {
+        QList<qint64> shown;
+        for (int load = 0; load < 3; ++load) {
+            frmProbe& f = probe();
+            QPixmap drawn(45, 37);
+            drawn.fill(RGB(0, 80, 230));
+            auto* cmd = new CommandButton(f.Client());
+            cmd->Move(300, 2600, 1500, 900);
+            cmd->SetBackColor(RGB(255, 255, 255));
+            cmd->SetPicture(drawn);
+            f.Show();
+            const QImage face = cmd->grab().toImage();
+            QCOMPARE(face.pixelColor(face.rect().center()), RGB(0, 80, 230));
+            QCOMPARE(cmd->iconSize(), QSize(45, 37));
+            shown << cmd->icon().pixmap(cmd->iconSize()).cacheKey();
+            QVERIFY(f.Unload());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(shown, QList<qint64>(3, shown.first()));
+    }
+
     void oneLineBoxKeepsWhatComesBeforeALineBreak()
     {
         frmProbe& f = probe();
