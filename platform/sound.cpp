@@ -303,7 +303,15 @@ struct DevicePlayer::Engine {
         if (finished.wait_for(lock, bound, [&] { return job->done; }))
             return true;
         job->givenUp = true;
+        gaveUp.notify_all();
         return false;
+    }
+
+    // Waits on the worker for a while, or until the caller gives the job up.
+    void pause(const Job& job, milliseconds span)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        gaveUp.wait_for(lock, span, [&] { return job.givenUp.load(); });
     }
 
     void stop()
@@ -356,28 +364,34 @@ struct DevicePlayer::Engine {
             job.why = QStringLiteral("the sound cannot be queued");
             return;
         }
+        if (job.givenUp) {
+            out.Drop();
+            out.Close();
+            return;
+        }
         out.Start();
 
         const auto deadline = Clock::now() + job.length + job.slack;
         bool lost = false;
-        while (out.Queued() > 0 && !job.givenUp && Clock::now() < deadline) {
-            if ((lost = out.Lost()))
+        bool drained = false;
+        while (!job.givenUp && Clock::now() < deadline) {
+            if ((drained = out.Queued() == 0) || (lost = out.Lost()))
                 break;
-            std::this_thread::sleep_for(milliseconds(5));
+            pause(job, milliseconds(5));
         }
-        if (!lost && !job.givenUp) {
-            const auto until = std::min(Clock::now() + out.Tail(), deadline);
-            while (Clock::now() < until && !job.givenUp)
-                std::this_thread::sleep_for(milliseconds(5));
-        }
+        if (drained && !job.givenUp)
+            pause(job, std::min(out.Tail(), std::chrono::duration_cast<milliseconds>(deadline - Clock::now())));
         // What was not heard in time is not heard at all; the device only
         // gets it back once its server answers again, long after.
-        if (lost || job.givenUp)
+        if (!drained || job.givenUp)
             out.Drop();
         out.Close();
         if (lost) {
             job.failed = true;
             job.why = QStringLiteral("the audio device was lost");
+        } else if (!drained && !job.givenUp) {
+            job.failed = true;
+            job.why = QStringLiteral("the audio device does not answer");
         }
     }
 
@@ -385,6 +399,7 @@ struct DevicePlayer::Engine {
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable finished;
+    std::condition_variable gaveUp;
     std::shared_ptr<Job> pending;
     bool quit = false;
 };
