@@ -270,8 +270,7 @@ struct Job {
     std::vector<short> samples;
     int rate = 0;
     int channels = 0;
-    milliseconds length{0};
-    milliseconds slack{0};
+    Clock::time_point deadline;         // when the caller stops waiting
     std::atomic<bool> givenUp{false};   // the caller stopped waiting: drop it
     // Written by the worker before done, read by the caller after.
     bool done = false;
@@ -371,7 +370,7 @@ struct DevicePlayer::Engine {
         }
         out.Start();
 
-        const auto deadline = Clock::now() + job.length + job.slack;
+        const auto deadline = job.deadline;
         bool lost = false;
         bool drained = false;
         while (!job.givenUp && Clock::now() < deadline) {
@@ -436,13 +435,13 @@ void DevicePlayer::play(const QByteArray& wav)
     auto job = std::make_shared<Job>();
     job->rate = d.rate;
     job->channels = d.channels;
-    job->length = milliseconds(d.frames() * 1000 / d.rate);
-    job->slack = slack_;
+    const milliseconds length(d.frames() * 1000 / d.rate);
     job->samples = std::move(d.samples);
 
     // Room for the device's start-up the first time.
-    const milliseconds bound = job->length + slack_ + (first_ ? firstSlack_ : milliseconds(0));
+    const milliseconds bound = length + slack_ + (first_ ? firstSlack_ : milliseconds(0));
     first_ = false;
+    job->deadline = Clock::now() + bound;
     QString why;
     if (!engine_->play(job, bound))
         why = QStringLiteral("the audio device does not answer");
