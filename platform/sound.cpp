@@ -149,141 +149,285 @@ Decoded DecodeWav(const QByteArray& wav)
 
 namespace {
 
-// ---- Playing through SDL -------------------------------------------------
-//
-// SDL lives on a worker thread of its own, so that the caller's wait can be
-// bounded even when a sound server stops answering inside SDL. The caller
-// still waits for the sound to end, as a synchronous player does.
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
-std::atomic<bool> gDeviceFailed{false};
+// ---- SDL's audio -----------------------------------------------------------
 
-void deviceFails(const QString& why)
-{
-    if (!gDeviceFailed.exchange(true))
-        qWarning("Sound: %s; the game stays silent.", qUtf8Printable(why));
-}
+class SdlOutput : public AudioOutput {
+public:
+    bool Open(int rate, int channels, QString& why) override
+    {
+        if (!running_ && !start(why))
+            return false;
+        dev_ = openDevice(rate, channels);
+        if (dev_ == 0 && opened_) {
+            // The sound server went away since a device last opened (and
+            // another may have come up): start SDL's audio anew, once.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            running_ = false;
+            if (!start(why))
+                return false;
+            dev_ = openDevice(rate, channels);
+        }
+        if (dev_ == 0) {
+            why = QStringLiteral("the audio device cannot be opened (%1)").arg(QString::fromUtf8(SDL_GetError()));
+            noDevice(why);
+            return false;
+        }
+        opened_ = true;
+        return true;
+    }
+
+    bool Queue(const short* samples, size_t count) override
+    {
+        return SDL_QueueAudio(dev_, samples, Uint32(count * sizeof(short))) == 0;
+    }
+
+    void Start() override { SDL_PauseAudioDevice(dev_, 0); }
+
+    size_t Queued() override { return SDL_GetQueuedAudioSize(dev_); }
+
+    // SDL keeps a lost device "playing" in silence, but stopped.
+    bool Lost() override { return SDL_GetAudioDeviceStatus(dev_) == SDL_AUDIO_STOPPED; }
+
+    // An empty queue is not yet an ended sound: the device still holds
+    // about two buffers.
+    milliseconds Tail() override
+    {
+        return have_.freq > 0 ? milliseconds(2LL * have_.samples * 1000 / have_.freq + 10) : milliseconds(0);
+    }
+
+    void Drop() override
+    {
+        SDL_PauseAudioDevice(dev_, 1);
+        SDL_ClearQueuedAudio(dev_);
+    }
+
+    void Close() override
+    {
+        SDL_CloseAudioDevice(dev_);
+        dev_ = 0;
+    }
+
+private:
+    bool start(QString& why)
+    {
+        // With no device at all, every try fills the error output with the
+        // audio library's complaints: one try per run is enough.
+        if (noDevice_) {
+            why = noDeviceWhy_;
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // Once a driver has worked, come back to it, rather than to a fallback
+        // that only prints why it cannot play.
+        if (!driver_.isEmpty())
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver_.constData(), SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = QStringLiteral("no audio device (%1)").arg(QString::fromUtf8(SDL_GetError()));
+            noDevice(why);
+            return false;
+        }
+        running_ = true;
+        if (const char* name = SDL_GetCurrentAudioDriver())
+            driver_ = name;
+        return true;
+    }
+
+    SDL_AudioDeviceID openDevice(int rate, int channels)
+    {
+        SDL_AudioSpec want{};
+        have_ = SDL_AudioSpec{};
+        want.freq = rate;
+        want.format = AUDIO_S16SYS;
+        want.channels = Uint8(channels);
+        want.samples = 1024;
+        // No changes allowed: SDL converts our format to the device's.
+        return SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
+    }
+
+    void noDevice(const QString& why)
+    {
+        if (!opened_) {
+            noDevice_ = true;
+            noDeviceWhy_ = why;
+        }
+    }
+
+    SDL_AudioDeviceID dev_ = 0;
+    SDL_AudioSpec have_{};
+    bool running_ = false;   // SDL's audio is initialised
+    bool opened_ = false;    // a device has opened in this run
+    bool noDevice_ = false;  // none ever did, and trying failed
+    QString noDeviceWhy_;
+    QByteArray driver_;
+};
+
+// ---- The player's worker ---------------------------------------------------
 
 struct Job {
     std::vector<short> samples;
     int rate = 0;
     int channels = 0;
+    Clock::time_point deadline;         // when the caller stops waiting
+    std::atomic<bool> givenUp{false};   // the caller stopped waiting: drop it
+    // Written by the worker before done, read by the caller after.
     bool done = false;
+    bool failed = false;
+    QString why;
 };
 
-class AudioWorker {
-public:
-    AudioWorker() : thread_([this] { run(); }) { thread_.detach(); }
+} // namespace
 
-    // Plays the sound and waits until it has ended, or until the bound has
-    // passed. Returns false when the bound passed first.
-    bool play(std::shared_ptr<Job> job, std::chrono::milliseconds bound)
+// The output lives on a worker thread, so that the caller's wait can be
+// bounded even when a sound server stops answering inside a call. The caller
+// still waits for the sound to end, as a synchronous player does. The thread
+// holds the engine too, and is left behind when a call never comes back.
+struct DevicePlayer::Engine {
+    explicit Engine(std::shared_ptr<AudioOutput> out) : output(std::move(out)) {}
+
+    // Plays the job and waits until it has ended, or until the bound has
+    // passed; then the job is given up and whatever is left of it dropped.
+    // Returns false when the bound passed first.
+    bool play(const std::shared_ptr<Job>& job, milliseconds bound)
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        pending_ = job;
-        wake_.notify_all();
-        return finished_.wait_for(lock, bound, [&] { return job->done; });
+        std::unique_lock<std::mutex> lock(mutex);
+        // Only one sound is ever waited for; one the worker has not reached
+        // yet was given up already.
+        if (pending)
+            pending->givenUp = true;
+        pending = job;
+        wake.notify_all();
+        if (finished.wait_for(lock, bound, [&] { return job->done; }))
+            return true;
+        job->givenUp = true;
+        gaveUp.notify_all();
+        return false;
     }
 
-    bool started() const { return initTried_.load(); }
+    // Waits on the worker for a while, or until the caller gives the job up.
+    void pause(const Job& job, milliseconds span)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        gaveUp.wait_for(lock, span, [&] { return job.givenUp.load(); });
+    }
 
-private:
+    void stop()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        quit = true;
+        if (pending)
+            pending->givenUp = true;
+        wake.notify_all();
+    }
+
     void run()
     {
         for (;;) {
             std::shared_ptr<Job> job;
             {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return pending_ != nullptr; });
-                job = std::move(pending_);
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return pending != nullptr || quit; });
+                if (quit)
+                    return;
+                job = std::move(pending);
             }
-            playOnDevice(*job);
+            if (!job->givenUp)
+                playOnDevice(*job);
             {
-                std::lock_guard<std::mutex> lock(mutex_);
+                std::lock_guard<std::mutex> lock(mutex);
                 job->done = true;
             }
-            finished_.notify_all();
+            finished.notify_all();
         }
     }
 
-    void playOnDevice(const Job& job)
+    void playOnDevice(Job& job)
     {
-        if (gDeviceFailed)
-            return;
-        if (!initialised_) {
-            initTried_ = true;
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                deviceFails(QStringLiteral("no audio device (%1)").arg(QString::fromUtf8(SDL_GetError())));
-                return;
-            }
-            initialised_ = true;
-        }
-
-        SDL_AudioSpec want{};
-        SDL_AudioSpec have{};
-        want.freq = job.rate;
-        want.format = AUDIO_S16SYS;
-        want.channels = Uint8(job.channels);
-        want.samples = 1024;
-        // No changes allowed: SDL converts our format to the device's.
-        SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (dev == 0) {
-            deviceFails(QStringLiteral("the audio device cannot be opened (%1)")
-                            .arg(QString::fromUtf8(SDL_GetError())));
+        AudioOutput& out = *output;
+        QString why;
+        if (!out.Open(job.rate, job.channels, why)) {
+            job.failed = true;
+            job.why = why;
             return;
         }
-
-        const Uint32 bytes = Uint32(job.samples.size() * sizeof(short));
-        if (SDL_QueueAudio(dev, job.samples.data(), bytes) != 0) {
-            SDL_CloseAudioDevice(dev);
+        // The device may have taken longer to open than the caller waited.
+        if (job.givenUp) {
+            out.Close();
             return;
         }
-        SDL_PauseAudioDevice(dev, 0);
-
-        using clock = std::chrono::steady_clock;
-        const auto length = std::chrono::milliseconds(
-            (long long)(job.samples.size() / size_t(job.channels)) * 1000 / job.rate);
-        const auto deadline = clock::now() + length + std::chrono::milliseconds(2000);
-        while (SDL_GetQueuedAudioSize(dev) > 0 && clock::now() < deadline)
-            SDL_Delay(5);
-        // An empty queue is not yet an ended sound: the device still holds
-        // about two buffers.
-        if (have.freq > 0) {
-            const auto tail = std::chrono::milliseconds(2LL * have.samples * 1000 / have.freq + 10);
-            const auto until = std::min(clock::now() + tail, deadline);
-            while (clock::now() < until)
-                SDL_Delay(5);
+        if (!out.Queue(job.samples.data(), job.samples.size())) {
+            out.Close();
+            job.failed = true;
+            job.why = QStringLiteral("the sound cannot be queued");
+            return;
         }
-        SDL_CloseAudioDevice(dev);
+        if (job.givenUp) {
+            out.Drop();
+            out.Close();
+            return;
+        }
+        out.Start();
+
+        const auto deadline = job.deadline;
+        bool lost = false;
+        bool drained = false;
+        while (!job.givenUp && Clock::now() < deadline) {
+            if ((drained = out.Queued() == 0) || (lost = out.Lost()))
+                break;
+            pause(job, milliseconds(5));
+        }
+        if (drained && !job.givenUp)
+            pause(job, std::min(out.Tail(), std::chrono::duration_cast<milliseconds>(deadline - Clock::now())));
+        // What was not heard in time is not heard at all; the device only
+        // gets it back once its server answers again, long after.
+        if (!drained || job.givenUp)
+            out.Drop();
+        out.Close();
+        if (lost) {
+            job.failed = true;
+            job.why = QStringLiteral("the audio device was lost");
+        } else if (!drained && !job.givenUp) {
+            job.failed = true;
+            job.why = QStringLiteral("the audio device does not answer");
+        }
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    std::shared_ptr<Job> pending_;
-    bool initialised_ = false;         // worker thread only
-    std::atomic<bool> initTried_{false};
-    std::thread thread_;
+    std::shared_ptr<AudioOutput> output;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::condition_variable gaveUp;
+    std::shared_ptr<Job> pending;
+    bool quit = false;
 };
 
-AudioWorker& worker()
+std::shared_ptr<AudioOutput> MakeSdlOutput()
 {
-    // Never destroyed: its thread may be stuck in a sound server at exit.
-    static AudioWorker* w = new AudioWorker;
-    return *w;
+    return std::make_shared<SdlOutput>();
 }
 
-} // namespace
-
-bool DevicePlayer::DeviceFailed()
+DevicePlayer::DevicePlayer(std::shared_ptr<AudioOutput> output, milliseconds slack, milliseconds firstSlack)
+    : engine_(std::make_shared<Engine>(output ? std::move(output) : MakeSdlOutput()))
+    , slack_(slack)
+    , firstSlack_(firstSlack)
 {
-    return gDeviceFailed;
+    std::thread([engine = engine_] { engine->run(); }).detach();
+}
+
+DevicePlayer::~DevicePlayer()
+{
+    engine_->stop();
+}
+
+bool DevicePlayer::LastFailed() const
+{
+    return lastFailed_;
 }
 
 void DevicePlayer::play(const QByteArray& wav)
 {
-    if (gDeviceFailed)
-        return;
     Decoded d = DecodeWav(wav);
     if (!d.ok)
         return;
@@ -291,20 +435,44 @@ void DevicePlayer::play(const QByteArray& wav)
     auto job = std::make_shared<Job>();
     job->rate = d.rate;
     job->channels = d.channels;
+    const milliseconds length(d.frames() * 1000 / d.rate);
     job->samples = std::move(d.samples);
 
-    AudioWorker& w = worker();
-    const long long lengthMs = (long long)(job->samples.size() / size_t(job->channels)) * 1000 / job->rate;
-    // Room for the device's start-up the first time, and for its buffers.
-    const long long bound = lengthMs + 3000 + (w.started() ? 0 : 5000);
-    if (!w.play(job, std::chrono::milliseconds(bound)))
-        deviceFails(QStringLiteral("the audio device does not answer"));
+    // Room for the device's start-up the first time.
+    const milliseconds bound = length + slack_ + (first_ ? firstSlack_ : milliseconds(0));
+    first_ = false;
+    job->deadline = Clock::now() + bound;
+    QString why;
+    if (!engine_->play(job, bound))
+        why = QStringLiteral("the audio device does not answer");
+    else if (job->failed)
+        why = job->why;
+
+    // A failure lasts for the one sound it hit; it is told once however
+    // many sounds in a row it hits.
+    const bool failed = !why.isEmpty();
+    if (failed && !failing_)
+        qWarning("Sound: %s; sounds are skipped until it plays again.", qUtf8Printable(why));
+    failing_ = failed;
+    lastFailed_ = failed;
 }
 
 } // namespace sound
 
 namespace {
 SoundPlayer* gPlayer = nullptr;
+
+sound::DevicePlayer& realPlayer()
+{
+    // Never destroyed: its worker may be stuck in a sound server at exit.
+    static sound::DevicePlayer* real = new sound::DevicePlayer;
+    return *real;
+}
+} // namespace
+
+bool sound::DevicePlayer::DeviceFailed()
+{
+    return realPlayer().LastFailed();
 }
 
 SoundPlayer* SetSoundPlayer(SoundPlayer* player)
@@ -316,8 +484,7 @@ SoundPlayer* SetSoundPlayer(SoundPlayer* player)
 
 SoundPlayer* CurrentSoundPlayer()
 {
-    static sound::DevicePlayer real;
-    return gPlayer ? gPlayer : &real;
+    return gPlayer ? gPlayer : &realPlayer();
 }
 
 void PlaySoundMemory(const QByteArray& wav)

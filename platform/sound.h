@@ -7,14 +7,20 @@
 // as the game expects of its player: the calling thread waits meanwhile.
 //
 // The real player decodes with libsndfile (16-bit PCM and MPEG Layer-3 inside
-// a WAV alike) and plays through SDL2. Without an audio device it stays
-// silent for the rest of the run and returns at once; an image it cannot
-// decode plays nothing. Every wait is bounded.
+// a WAV alike) and plays through an audio output, SDL2 unless told otherwise.
+// Each sound is tried on its own: a device that was lost is opened again for
+// the next sound, and a sound the device cannot play is skipped in silence.
+// Every wait is bounded; a sound the player stopped waiting for is dropped,
+// never played late. An image it cannot decode plays nothing.
 //
-// Tests replace the player with SetSoundPlayer (see tests/support/silent_sound.h).
+// Tests replace the player with SetSoundPlayer (see tests/support/silent_sound.h),
+// or give a DevicePlayer an output of their own (tests/support/fake_audio.h).
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 // Reads the resource of the given type and number into a byte array; for
@@ -56,12 +62,65 @@ struct Decoded {
 // and for an image cut short of its declared data.
 Decoded DecodeWav(const QByteArray& wav);
 
-// The real player: decodes and plays through the audio device.
+// One audio output, as the player drives it: open for a sound, queue its
+// samples, start, watch the queue run down, close. Any call may block for as
+// long as a sound server takes to answer; the player makes every call from a
+// worker thread of its own, so that its caller's wait stays bounded.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Opens the output, paused, for interleaved 16-bit samples of this rate and
+    // channel count. False when no device can be had now; why then says why.
+    virtual bool Open(int rate, int channels, QString& why) = 0;
+    // Adds samples to the queue of the open output.
+    virtual bool Queue(const short* samples, size_t count) = 0;
+    // Starts playing what is queued.
+    virtual void Start() = 0;
+    // Bytes still waiting in the queue.
+    virtual size_t Queued() = 0;
+    // The open device went away (its sound server was killed, for instance).
+    virtual bool Lost() = 0;
+    // How long the device keeps sounding once its queue is empty.
+    virtual std::chrono::milliseconds Tail() = 0;
+    // Pauses and throws away whatever has not been played yet.
+    virtual void Drop() = 0;
+    // Closes the open output.
+    virtual void Close() = 0;
+};
+
+// The output the program uses: SDL2's audio.
+std::shared_ptr<AudioOutput> MakeSdlOutput();
+
+// The real player: decodes and plays through an audio output.
 class DevicePlayer : public SoundPlayer {
 public:
+    // A player on output (SDL's when null). slack is how long past its length
+    // a sound is waited for; the first sound of a player gets firstSlack more,
+    // for the device's start-up.
+    explicit DevicePlayer(std::shared_ptr<AudioOutput> output = nullptr,
+                          std::chrono::milliseconds slack = std::chrono::milliseconds(3000),
+                          std::chrono::milliseconds firstSlack = std::chrono::milliseconds(5000));
+    ~DevicePlayer() override;
+    DevicePlayer(const DevicePlayer&) = delete;
+    DevicePlayer& operator=(const DevicePlayer&) = delete;
+
     void play(const QByteArray& wav) override;
-    // The audio device failed (or hung) earlier in the run; sounds stay silent.
+
+    // The last sound this player was given could not be played: no device,
+    // a device lost on the way, or one that did not answer in time.
+    bool LastFailed() const;
+    // The same for the program's own player.
     static bool DeviceFailed();
+
+    struct Engine;
+
+private:
+    std::shared_ptr<Engine> engine_;
+    std::atomic<bool> lastFailed_{false};
+    std::chrono::milliseconds slack_;
+    std::chrono::milliseconds firstSlack_;
+    bool failing_ = false;   // the last sound failed too: no new warning
+    bool first_ = true;
 };
 
 } // namespace sound
