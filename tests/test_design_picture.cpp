@@ -76,7 +76,7 @@ void typeAddress(frmDiseño& w, const QString& text)
     QTest::keyClick(w.txtDireccion, Qt::Key_Return);
 }
 
-QSize sizeOf(const QPixmap& p) { return p.isNull() ? QSize() : p.size() / p.devicePixelRatio(); }
+QSize sizeOf(const StdPicture& p) { return p.isNull() ? QSize() : p.size(); }
 
 QStringList settingsLines()
 {
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(w.txtDireccion->Text(), sub);
         QVERIFY(w.DireccionIr());
         QCOMPARE(w.cmdGo->ToolTipText(), QStringLiteral(" Ir a Esta Dirección "));
-        QCOMPARE(w.cmdGo->Picture().toImage(), w.imgGo->Picture().toImage());
+        QCOMPARE(w.cmdGo->Picture().pixmap().toImage(), w.imgGo->Picture().pixmap().toImage());
     }
 
     // The first picture chosen adds the closing separator to the saved
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(rows(w.File1), QStringList({"inner.bmp"}));
         QCOMPARE(Var.ConfCarpetaFondo, sub);
         QVERIFY(!w.DireccionIr());
-        QCOMPARE(w.cmdGo->Picture().toImage(), w.imgAct->Picture().toImage());
+        QCOMPARE(w.cmdGo->Picture().pixmap().toImage(), w.imgAct->Picture().pixmap().toImage());
 
         QTest::mouseDClick(w.txtDireccion, Qt::LeftButton);
         QCOMPARE(w.txtDireccion->Text(), QString());
