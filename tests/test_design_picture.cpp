@@ -16,6 +16,7 @@
 #include "support/settings_fixture.h"
 #include "support/testsupport.h"
 
+using designfixture::clickFile;
 using designfixture::withSep;
 
 namespace {
@@ -41,19 +42,6 @@ int rowOf(const DirList* l, const QString& text)
         if (l->List(i) == text)
             return i;
     return -1;
-}
-
-// A user's click on a file of the list.
-void clickFile(FileList* l, const QString& name)
-{
-    for (int i = 0; i < l->ListCount(); ++i) {
-        if (l->List(i) == name) {
-            l->scrollToItem(l->item(i));
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no file %1").arg(name)));
 }
 
 // A user's double click on a folder of the list.
