@@ -2,7 +2,11 @@
 
 #include <QImageReader>
 #include <atomic>
+#include <functional>
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace picturelimits;
 
@@ -15,6 +19,30 @@ struct StdPicture::Data {
 };
 
 namespace {
+
+// Reading a large picture passes through buffers far larger than what is
+// kept; the C library would keep their memory for itself, so hand it back.
+void releaseReadBuffers()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// Reads a large picture file as `options` set the reader up, and lets the
+// reader's buffers go before the result is kept.
+QImage readLarge(const QString& path, const std::function<void(QImageReader&)>& options)
+{
+    QImage img;
+    {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        options(reader);
+        img = reader.read();
+    }
+    releaseReadBuffers();
+    return img;
+}
 
 qint64 nextKey()
 {
@@ -56,10 +84,7 @@ QImage StdPicture::scaledTo(QSize target) const
     // The bounded read serves every size it covers without touching the file.
     if (d_->proxy.width() >= target.width() && d_->proxy.height() >= target.height())
         return d_->proxy.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImageReader r(d_->path);
-    r.setDecideFormatFromContent(true);
-    r.setScaledSize(target);
-    return r.read();
+    return readLarge(d_->path, [target](QImageReader& r) { r.setScaledSize(target); });
 }
 
 QImage StdPicture::region(const QRect& part) const
@@ -69,10 +94,7 @@ QImage StdPicture::region(const QRect& part) const
         return QImage();
     if (!onDemand())
         return d_->pixels.toImage().copy(clip);
-    QImageReader r(d_->path);
-    r.setDecideFormatFromContent(true);
-    r.setClipRect(clip);
-    return r.read();
+    return readLarge(d_->path, [clip](QImageReader& r) { r.setClipRect(clip); });
 }
 
 StdPicture LoadPicture(const QString& path)
@@ -94,11 +116,10 @@ StdPicture LoadPicture(const QString& path)
         return StdPicture(QPixmap::fromImage(img));
     }
     // A large picture: one read at a bounded size proves that it can be read
-    // (every block of a JPEG is decoded, only at an eighth of its size) and
+    // (every block of a JPEG is decoded, at a fraction of its size) and
     // serves the controls that draw it small.
     const QSize bounded = size.scaled(kProxySide, kProxySide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    reader.setScaledSize(bounded);
-    const QImage proxy = reader.read();
+    const QImage proxy = readLarge(path, [bounded](QImageReader& r) { r.setScaledSize(bounded); });
     if (proxy.isNull())
         throw std::runtime_error("picture cannot be loaded");
     auto d = std::make_shared<StdPicture::Data>();

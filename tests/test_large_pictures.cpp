@@ -220,6 +220,29 @@ private slots:
         CHECK_GROWTH(before, kSlackKb);
     }
 
+    // Photo after photo in the design window, memory stays where the first
+    // left it: what a read passes through is given back, not kept.
+    void photoAfterPhoto()
+    {
+        const QString a = photoPath(QStringLiteral("one.jpg")), b = photoPath(QStringLiteral("two.jpg"));
+        QVERIFY(bigjpeg::write(a, QSize(8000, 6000), bigjpeg::quarters(QSize(8000, 6000))));
+        QVERIFY(bigjpeg::write(b, QSize(12000, 9000), bigjpeg::quarters(QSize(12000, 9000))));
+        frmPellorin& g = designfixture::openGame();
+        Var.ConfCarpetaFondo = folder();
+        frmDiseño& w = designfixture::openDesign();
+        long first = 0;
+        for (int i = 0; i < 8; ++i) {
+            w.cmdSize->SetValue(i % 4 < 2 ? 0 : 1);
+            designfixture::clickFile(w.File1, i % 2 ? QStringLiteral("two.jpg") : QStringLiteral("one.jpg"));
+            g.grab();
+            w.grab();
+            if (i == 1)
+                first = rssKb();
+        }
+        QCOMPARE(g.imgFondo->Picture().size(), QSize(12000, 9000));
+        CHECK_GROWTH(first, 6 * 1024);
+    }
+
     // A header claiming 20000 x 20000 is refused before any pixel is read,
     // whether the file holds the picture or almost nothing: at the load the
     // light turns white with no background; in the design window the list
