@@ -177,20 +177,14 @@ void Image::paintEvent(QPaintEvent*)
     if (pic_.isNull() && !border_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!pic_.onDemand() && !pic_.isNull()) {
-        if (stretch_)
-            p.drawPixmap(rect(), pic_.pixmap());
-        else
-            p.drawPixmap(0, 0, pic_.pixmap());
-    } else if (pic_.onDemand()) {
+    if (pic_.onDemand()) {
         // Read what this drawing needs, once for each size or part shown.
         const qreal dpr = devicePixelRatioF();
         const QRect want = stretch_ ? QRect(QPoint(0, 0), (QSizeF(size()) * dpr).toSize())
                                     : shownPart() & QRect(QPoint(0, 0), pic_.size());
         if (want != shownFor_ || stretch_ != shownStretched_) {
             shown_ = QPixmap();   // let the old pixels go before the new are read
-            const QImage img = stretch_ ? pic_.scaledTo(want.size()) : pic_.region(want);
-            shown_ = QPixmap::fromImage(img);
+            shown_ = QPixmap::fromImage(stretch_ ? pic_.scaledTo(want.size()) : pic_.region(want));
             if (stretch_)
                 shown_.setDevicePixelRatio(dpr);
             shownFor_ = want;
@@ -202,6 +196,11 @@ void Image::paintEvent(QPaintEvent*)
             else
                 p.drawPixmap(shownFor_.topLeft(), shown_);
         }
+    } else if (!pic_.isNull()) {
+        if (stretch_)
+            p.drawPixmap(rect(), pic_.pixmap());
+        else
+            p.drawPixmap(0, 0, pic_.pixmap());
     }
     if (border_) {
         p.setPen(QPen(Qt::black, 1));
