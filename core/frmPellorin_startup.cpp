@@ -199,7 +199,7 @@ void frmPellorin::Form_Load()
         lblStatus->SetBackColor(RGB(0, 0, 255));
         lblStatus->SetToolTipText(QStringLiteral(" La personalización se cargó correctamente. "));
     } catch (const std::exception&) {
-        imgFondo->SetPicture(QPixmap());
+        imgFondo->SetPicture(StdPicture());
         lblStatus->SetBackColor(RGB(255, 255, 255));
         lblStatus->SetToolTipText(QStringLiteral(" La personalización se cargó sin imágen. "));
     }

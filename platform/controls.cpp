@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -132,9 +131,11 @@ Image::Image(QWidget* parent) : Ctl<QWidget>(parent)
     setMouseTracking(true);
 }
 
-void Image::SetPicture(const QPixmap& p)
+void Image::SetPicture(const StdPicture& p)
 {
     pic_ = p;
+    shown_ = QPixmap();
+    shownFor_ = QRect();
     applyGeometry();
     update();
 }
@@ -156,10 +157,21 @@ void Image::applyGeometry()
 {
     // At its own size the control takes the size of its picture.
     if (!stretch_ && !pic_.isNull()) {
-        w_ = twips::fromPx(pic_.width() / pic_.devicePixelRatio());
-        h_ = twips::fromPx(pic_.height() / pic_.devicePixelRatio());
+        w_ = twips::fromPx(pic_.width());
+        h_ = twips::fromPx(pic_.height());
     }
     Ctl<QWidget>::applyGeometry();
+}
+
+QRect Image::shownPart() const
+{
+    QRect part = rect();
+    QPoint offset(0, 0);   // this control's place in the ancestor reached
+    for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset += w->pos();
+        part &= QRect(-offset, w->parentWidget()->size());
+    }
+    return part;
 }
 
 void Image::paintEvent(QPaintEvent*)
@@ -167,29 +179,36 @@ void Image::paintEvent(QPaintEvent*)
     if (pic_.isNull() && !border_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!pic_.isNull()) {
+    if (pic_.onDemand()) {
+        // Read what this drawing needs, once for each size or part shown.
+        const qreal dpr = devicePixelRatioF();
+        const QRect want = stretch_ ? QRect(QPoint(0, 0), (QSizeF(size()) * dpr).toSize())
+                                    : shownPart() & QRect(QPoint(0, 0), pic_.size());
+        if (want != shownFor_ || stretch_ != shownStretched_) {
+            shown_ = QPixmap();   // let the old pixels go before the new are read
+            shown_ = QPixmap::fromImage(stretch_ ? pic_.scaledTo(want.size()) : pic_.region(want));
+            if (stretch_)
+                shown_.setDevicePixelRatio(dpr);
+            shownFor_ = want;
+            shownStretched_ = stretch_;
+        }
+        if (!shown_.isNull()) {
+            if (stretch_)
+                p.drawPixmap(rect(), shown_);
+            else
+                p.drawPixmap(shownFor_.topLeft(), shown_);
+        }
+    } else if (!pic_.isNull()) {
         if (stretch_)
-            p.drawPixmap(rect(), pic_);
+            p.drawPixmap(rect(), pic_.pixmap());
         else
-            p.drawPixmap(0, 0, pic_);
+            p.drawPixmap(0, 0, pic_.pixmap());
     }
     if (border_) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-QPixmap LoadPicture(const QString& path)
-{
-    if (path.isEmpty())
-        return QPixmap();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
-    if (img.isNull())
-        throw std::runtime_error("picture cannot be loaded");
-    return QPixmap::fromImage(img);
 }
 
 // ---- Shape ----------------------------------------------------------------

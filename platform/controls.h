@@ -18,6 +18,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/picture.h"
 #include "platform/twips.h"
 
 // Mouse buttons as the handlers see them.
@@ -146,13 +147,15 @@ private:
     bool wrap_ = true;
 };
 
-// A picture, stretched to the control or at its own size.
+// A picture, stretched to the control or at its own size. A large picture
+// file is read only as far as it is shown: at the size the control draws it
+// when stretched, else the part of it that the window shows.
 class Image : public Ctl<QWidget>, public MouseEvents {
 public:
     explicit Image(QWidget* parent);
 
-    const QPixmap& Picture() const { return pic_; }
-    void SetPicture(const QPixmap& p);
+    const StdPicture& Picture() const { return pic_; }
+    void SetPicture(const StdPicture& p);
     bool Stretch() const { return stretch_; }
     void SetStretch(bool on);
     int BorderStyle() const { return border_; }
@@ -167,14 +170,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { doubleClicked(this, e); }
 
 private:
-    QPixmap pic_;
+    // The part of the control inside its window, in its own pixels.
+    QRect shownPart() const;
+
+    StdPicture pic_;
     bool stretch_ = false;
     int border_ = 0;
+    // What was read of a picture read on demand, and for which drawing.
+    QPixmap shown_;
+    QRect shownFor_;
+    bool shownStretched_ = false;
 };
-
-// Loads a picture file (JPEG, GIF, BMP...). An empty path gives no picture;
-// a file that cannot be read throws std::runtime_error.
-QPixmap LoadPicture(const QString& path);
 
 // A drawn shape; takes no mouse events (they reach the control beneath).
 class Shape : public Ctl<QWidget> {

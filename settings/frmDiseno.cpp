@@ -52,13 +52,13 @@ void frmDiseño::Design()
     wireHover();
 }
 
-const QPixmap& frmDiseño::Picture() const
+const StdPicture& frmDiseño::Picture() const
 {
-    static const QPixmap none;
+    static const StdPicture none;
     return IsLoaded() && fondo_ ? fondo_->Picture() : none;
 }
 
-void frmDiseño::SetPicture(const QPixmap& p)
+void frmDiseño::SetPicture(const StdPicture& p)
 {
     if (IsLoaded() && fondo_)
         fondo_->SetPicture(p);
@@ -92,7 +92,7 @@ void frmDiseño::Form_Load()
 
         // 6. The preview and the window's own background show the game
         // window's current picture.
-        QPixmap actual;
+        StdPicture actual;
         const frmPellorin& g = frmPellorin::object();
         if (g.IsLoaded() && g.imgFondo)
             actual = g.imgFondo->Picture();

@@ -53,8 +53,8 @@ public:
 
     // The window's own background: a picture at its own size from the
     // top-left corner, behind every control.
-    const QPixmap& Picture() const;
-    void SetPicture(const QPixmap& p);
+    const StdPicture& Picture() const;
+    void SetPicture(const StdPicture& p);
 
     // Whether the address button is in its go state (else refresh).
     bool DireccionIr() const { return ir_; }

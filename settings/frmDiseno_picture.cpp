@@ -259,7 +259,7 @@ void frmDiseño::File1_Click()
     if (!Var.ConfCarpetaFondo.endsWith(sep))
         Var.ConfCarpetaFondo += sep;
     const QString ruta = Var.ConfCarpetaFondo + File1->FileName();
-    QPixmap foto;
+    StdPicture foto;
     try {
         foto = LoadPicture(ruta);
     } catch (const std::exception&) {
@@ -291,11 +291,11 @@ void frmDiseño::cmdNormal_MouseUp()
 void frmDiseño::cmdNormal_Click()
 {
     cmdNormal->SetBorderStyle(0);
-    Image1->SetPicture(QPixmap());
-    SetPicture(QPixmap());
+    Image1->SetPicture(StdPicture());
+    SetPicture(StdPicture());
     frmPellorin& g = frmPellorin::object();
     if (g.IsLoaded() && g.imgFondo)
-        g.imgFondo->SetPicture(QPixmap());
+        g.imgFondo->SetPicture(StdPicture());
     Var.ConfFondoJuego = QString();
 }
 

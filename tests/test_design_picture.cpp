@@ -16,6 +16,7 @@
 #include "support/settings_fixture.h"
 #include "support/testsupport.h"
 
+using designfixture::clickFile;
 using designfixture::withSep;
 
 namespace {
@@ -43,19 +44,6 @@ int rowOf(const DirList* l, const QString& text)
     return -1;
 }
 
-// A user's click on a file of the list.
-void clickFile(FileList* l, const QString& name)
-{
-    for (int i = 0; i < l->ListCount(); ++i) {
-        if (l->List(i) == name) {
-            l->scrollToItem(l->item(i));
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no file %1").arg(name)));
-}
-
 // A user's double click on a folder of the list.
 void openFolder(DirList* l, const QString& name)
 {
@@ -76,7 +64,7 @@ void typeAddress(frmDiseño& w, const QString& text)
     QTest::keyClick(w.txtDireccion, Qt::Key_Return);
 }
 
-QSize sizeOf(const QPixmap& p) { return p.isNull() ? QSize() : p.size() / p.devicePixelRatio(); }
+QSize sizeOf(const StdPicture& p) { return p.isNull() ? QSize() : p.size(); }
 
 QStringList settingsLines()
 {
@@ -125,7 +113,7 @@ private slots:
         QCOMPARE(w.txtDireccion->Text(), sub);
         QVERIFY(w.DireccionIr());
         QCOMPARE(w.cmdGo->ToolTipText(), QStringLiteral(" Ir a Esta Dirección "));
-        QCOMPARE(w.cmdGo->Picture().toImage(), w.imgGo->Picture().toImage());
+        QCOMPARE(w.cmdGo->Picture().pixmap().toImage(), w.imgGo->Picture().pixmap().toImage());
     }
 
     // The first picture chosen adds the closing separator to the saved
@@ -260,7 +248,7 @@ private slots:
         QCOMPARE(rows(w.File1), QStringList({"inner.bmp"}));
         QCOMPARE(Var.ConfCarpetaFondo, sub);
         QVERIFY(!w.DireccionIr());
-        QCOMPARE(w.cmdGo->Picture().toImage(), w.imgAct->Picture().toImage());
+        QCOMPARE(w.cmdGo->Picture().pixmap().toImage(), w.imgAct->Picture().pixmap().toImage());
 
         QTest::mouseDClick(w.txtDireccion, Qt::LeftButton);
         QCOMPARE(w.txtDireccion->Text(), QString());

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!f.imgON->Visible());
         QVERIFY(!f.imgOFF->Visible());
         QVERIFY(!f.imgON->Picture().isNull() && !f.imgOFF->Picture().isNull());
-        QCOMPARE(f.cmdVoz->Picture().toImage(), f.imgOFF->Picture().toImage());
+        QCOMPARE(f.cmdVoz->Picture().pixmap().toImage(), f.imgOFF->Picture().pixmap().toImage());
         QCOMPARE(f.cmdVoz->ToolTipText(), QStringLiteral(" Mostrar Sonidos "));
         QCOMPARE(f.tmrSound->Interval(), 50);
         QCOMPARE(f.tmrOpen->Interval(), 10);
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(f.mnuMenuAuto->Checked() && f.Pop[6]->Checked());
         QVERIFY(f.mnuMenuTime->Checked() && f.Pop[7]->Checked());
         QCOMPARE(f.cmdVoz->ToolTipText(), QStringLiteral(" Ocultar Sonidos "));
-        QCOMPARE(f.cmdVoz->Picture().toImage(), f.imgON->Picture().toImage());
+        QCOMPARE(f.cmdVoz->Picture().pixmap().toImage(), f.imgON->Picture().pixmap().toImage());
         QVERIFY(f.imgFondo->Picture().isNull());
         QVERIFY(f.imgFondo->Stretch());
         QCOMPARE(f.Height(), H0);

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <memory>
 #include <vector>
 
 #include "core/frmPellorin.h"
+#include "platform/filelists.h"
 #include "settings/frmDiseno.h"
 
 namespace designfixture {
@@ -119,6 +121,18 @@ QString makePictures()
     QDir().mkpath(root + QStringLiteral("/sub"));
     writePicture(root + QStringLiteral("/sub/inner.bmp"), QSize(6, 4), "BMP");
     return QDir::toNativeSeparators(root);
+}
+
+void clickFile(FileList* l, const QString& name)
+{
+    for (int i = 0; i < l->ListCount(); ++i) {
+        if (l->List(i) == name) {
+            l->scrollToItem(l->item(i));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no file %1").arg(name)));
 }
 
 QString withSep(const QString& folder)

@@ -8,6 +8,7 @@
 
 class frmPellorin;
 class frmDiseño;
+class FileList;
 
 namespace designfixture {
 
@@ -24,6 +25,9 @@ QString makePictures();
 
 // Writes a picture file of one colour in the given format ("JPG", "BMP" or "GIF").
 void writePicture(const QString& path, QSize size, const char* format);
+
+// A user's click on the file `name` of the list; the test fails when it is not listed.
+void clickFile(FileList* list, const QString& name);
 
 // The folder's path with a closing separator.
 QString withSep(const QString& folder);
