@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QTest>
 #include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,6 +45,33 @@ void mouseClick(QWidget* w, Qt::MouseButton b, QPoint at)
 {
     mousePress(w, b, at);
     mouseRelease(w, b, at);
+}
+
+void pointerTo(QWidget* w, QPoint at)
+{
+    const QPoint global = w->mapToGlobal(spot(w, at));
+    // The move reaches the window through the platform: wait until it has.
+    bool arrived = false;
+    struct Watch : QObject {
+        QPoint global;
+        bool* arrived;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseMove && e->spontaneous() &&
+                static_cast<QMouseEvent*>(e)->globalPosition().toPoint() == global)
+                *arrived = true;
+            return false;
+        }
+    } watch;
+    watch.global = global;
+    watch.arrived = &arrived;
+    qApp->installEventFilter(&watch);
+    QCursor::setPos(global);
+    for (int i = 0; i < 200 && !arrived; ++i)
+        QTest::qWait(5);
+    qApp->removeEventFilter(&watch);
+    // What the move set off (a control shown under the pointer) settles.
+    QApplication::processEvents();
 }
 
 QWidget* widgetAt(QWidget* client, QPoint at)
