@@ -91,27 +91,28 @@ Spot spotUnderPointer(QWidget* window)
 
 // Only a window that takes the mouse now gets the move: shown, enabled, not
 // behind a modal box or an open pop-up menu, and no button held (a held
-// button sends the moves to the control that took the press).
-bool takesTheMouse(QWidget* window)
+// button sends the moves to the control that took the press). Delivered
+// ahead of a press, the move comes before the button went down.
+bool takesTheMouse(QWidget* window, bool beforePress)
 {
     if (!window || !window->isVisible() || !window->isEnabled())
         return false;
     if (QApplication::activePopupWidget() || QWidget::mouseGrabber())
         return false;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!beforePress && QGuiApplication::mouseButtons() != Qt::NoButton)
         return false;
     QWidget* modal = QApplication::activeModalWidget();
     return !modal || modal == window;
 }
 
-void deliver()
+void deliver(bool beforePress)
 {
     g_posted = false;
     const std::vector<Watch> watches = std::move(g_watches);
     g_watches.clear();
     for (const Watch& w : watches) {
         QWidget* window = w.window;
-        if (!takesTheMouse(window))
+        if (!takesTheMouse(window, beforePress))
             continue;
         const Spot now = spotUnderPointer(window);
         if (!now.control || (now.control == w.before.control && now.at == w.before.at))
@@ -136,9 +137,11 @@ protected:
             g_watches.clear();
             break;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            deliver();
+            deliver(true);
+            break;
+        case QEvent::MouseButtonRelease:
+            deliver(false);
             break;
         default:
             break;
@@ -166,7 +169,7 @@ void notePointer(QWidget* window)
     g_watches.push_back({window, spotUnderPointer(window)});
     if (!g_posted) {
         g_posted = true;
-        QMetaObject::invokeMethod(qApp, [] { deliver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, [] { deliver(false); }, Qt::QueuedConnection);
     }
 }
 

@@ -47,14 +47,15 @@ void mouseClick(QWidget* w, Qt::MouseButton b, QPoint at)
     mouseRelease(w, b, at);
 }
 
-void pointerTo(QWidget* w, QPoint at)
+namespace {
+// Moves the real pointer and waits until the move has reached the program
+// (through the platform, so not at once).
+bool warpTo(QPoint global)
 {
-    const QPoint global = w->mapToGlobal(spot(w, at));
-    // The move reaches the window through the platform: wait until it has.
     bool arrived = false;
     struct Watch : QObject {
         QPoint global;
-        bool* arrived;
+        bool* arrived = nullptr;
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::MouseMove && e->spontaneous() &&
@@ -67,9 +68,22 @@ void pointerTo(QWidget* w, QPoint at)
     watch.arrived = &arrived;
     qApp->installEventFilter(&watch);
     QCursor::setPos(global);
-    for (int i = 0; i < 200 && !arrived; ++i)
+    for (int i = 0; i < 100 && !arrived; ++i)
         QTest::qWait(5);
     qApp->removeEventFilter(&watch);
+    return arrived;
+}
+} // namespace
+
+void pointerTo(QWidget* w, QPoint at)
+{
+    // Into the window first, at its corner: an X server may tell a pointer
+    // that comes from outside only by an enter, with no move.
+    QWidget* window = w->window();
+    if (QApplication::topLevelAt(QCursor::pos()) != window)
+        warpTo(window->mapToGlobal(QPoint(1, window->height() - 2)));
+    if (!warpTo(w->mapToGlobal(spot(w, at))))
+        qWarning("the pointer's move did not arrive");
     // What the move set off (a control shown under the pointer) settles.
     QApplication::processEvents();
 }
