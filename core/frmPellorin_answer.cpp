@@ -64,12 +64,10 @@ void frmPellorin::BotonRespuesta()
     }
     cmd[39]->SetCaption(QStringLiteral("Escribir"));
     frmeAnswer->SetVisible(false);
-    // While the points count holds the game button disabled, the window
-    // itself keeps the focus.
+    // While the points count holds the game button disabled, the focus that
+    // the hidden box passes on stays with the window itself.
     if (cmdGame && cmdGame->isEnabled())
         cmdGame->setFocus(Qt::OtherFocusReason);
-    else
-        FocusWindow();
     txtWord->SetText(QString());
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -41,6 +42,34 @@ struct FocusError : std::runtime_error {
 };
 bool CanTakeFocus(const QWidget* w);
 
+// What follows a change to a control, as on the original platform.
+// - The focus: a control that holds its window's focus and is hidden or
+//   disabled, itself or through its panel, passes the focus on to the next
+//   control in tab order that can take it, or else to the window itself.
+// - The pointer: when the control under a still pointer changes (one is
+//   shown, hidden or moved there), the control now under it gets one mouse
+//   move at the pointer's position, before any further mouse input.
+namespace controlchange {
+struct Before {
+    QPointer<QWidget> window;
+    QPointer<QWidget> focus; // the control that held the window's focus
+};
+// Call before a change of the control's visibility or enabled state, then
+// `after` once it is done.
+Before before(QWidget* control);
+void after(const Before& b);
+// Call before anything that may change what lies under the pointer in the
+// window (a control shown, hidden or moved; the client area moved).
+void notePointer(QWidget* window);
+} // namespace controlchange
+
+// Whether a control of the window takes the focus (by Tab or from code)
+// once its window is shown and enabled.
+bool TakesFocusIn(const QWidget* window, const QWidget* w);
+// The first control after `from` in the window's tab order that takes the
+// focus (from the window: its first such control); null when none does.
+QWidget* NextFocusControl(QWidget* window, QWidget* from);
+
 // Twips geometry, own visibility and tool tip for any widget.
 template <class Base>
 class Ctl : public Base {
@@ -69,10 +98,20 @@ public:
     void SetVisible(bool on)
     {
         visible_ = on;
+        if (Base::isHidden() != on)
+            return;
+        controlchange::notePointer(Base::window());
+        const controlchange::Before b = controlchange::before(this);
         Base::setVisible(on);
+        controlchange::after(b);
     }
     bool Enabled() const { return Base::isEnabled(); }
-    void SetEnabled(bool on) { Base::setEnabled(on); }
+    void SetEnabled(bool on)
+    {
+        const controlchange::Before b = controlchange::before(this);
+        Base::setEnabled(on);
+        controlchange::after(b);
+    }
     QString ToolTipText() const { return Base::toolTip(); }
     void SetToolTipText(const QString& t) { Base::setToolTip(t); }
     // Gives the focus to the control; throws FocusError when it cannot take it.
@@ -86,6 +125,7 @@ public:
 protected:
     virtual void applyGeometry()
     {
+        controlchange::notePointer(Base::window());
         Base::setGeometry(twips::toPx(l_), twips::toPx(t_), twips::toPx(w_), twips::toPx(h_));
     }
 

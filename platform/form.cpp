@@ -201,10 +201,34 @@ void Form::keyPressEvent(QKeyEvent* e)
 
 void Form::closeEvent(QCloseEvent* e)
 {
+    // The close box and Alt+F4 (the window manager's close request): a
+    // disabled window takes neither, as it takes no other input.
     e->ignore();
-    if (g_ended)
+    if (g_ended || !isEnabled())
         return;
     unloadWith(FromControlMenu);
+}
+
+void Form::SetEnabled(bool on)
+{
+    if (on == isEnabled())
+        return;
+    if (!on) {
+        // Qt drops the focus of a window being disabled: keep its holder.
+        QWidget* f = focusWidget();
+        focusWhenDisabled_ = f && f != this && f->window() == this ? f : nullptr;
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    QWidget* held = focusWhenDisabled_;
+    focusWhenDisabled_ = nullptr;
+    if (!held || (focusWidget() && focusWidget() != this))
+        return;
+    // Back to the control that held the focus; the window's activation (by
+    // the program or by the platform) then hands it the keys.
+    if (QWidget* to = TakesFocusIn(this, held) ? held : NextFocusControl(this, held))
+        to->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::SetBackColor(const QColor& c)
@@ -273,6 +297,7 @@ void Form::Move(int left, int top)
 
 void Form::layoutChildren()
 {
+    controlchange::notePointer(this);
     const int menuPx = MenuBarShown() ? twips::toPx(kMenuBarTwips) : 0;
     const int w = std::max(1, twips::toPx(ScaleWidth()));
     const int h = std::max(1, twips::toPx(std::max(0, ScaleHeight())));
@@ -362,16 +387,11 @@ void Form::UpdateMenuBar()
 void Form::FocusWindow()
 {
     // As on the original platform, a window given the focus hands it to the
-    // control that last held it, else to its first control that can take it;
-    // only a window with no such control keeps the focus itself.
-    auto canTake = [this](QWidget* w) {
-        return w && w != this && w->window() == this && w->isVisible() && w->isEnabled() &&
-               (w->focusPolicy() & Qt::TabFocus);
-    };
-    QWidget* target = canTake(focusWidget()) ? focusWidget() : nullptr;
-    for (QWidget* w = nextInFocusChain(); !target && w && w != this; w = w->nextInFocusChain())
-        if (canTake(w))
-            target = w;
+    // control that last held it, else to the next control that can take it
+    // (from the window: its first); only a window with no such control keeps
+    // the focus itself.
+    QWidget* last = focusWidget();
+    QWidget* target = TakesFocusIn(this, last) ? last : NextFocusControl(this, last);
     if (target)
         target->setFocus(Qt::OtherFocusReason);
     else

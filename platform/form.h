@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -61,7 +62,10 @@ public:
     QColor BackColor() const { return back_; }
     void SetBackColor(const QColor& c);
     bool Enabled() const { return isEnabled(); }
-    void SetEnabled(bool on) { setEnabled(on); }
+    // A disabled window takes neither mouse, keys nor a close request. It
+    // remembers the control that held its focus: enabled again, it gives that
+    // control the focus back (when it can no longer take it, the next one).
+    void SetEnabled(bool on);
     bool Visible() const { return isVisible(); }
     void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 
@@ -93,8 +97,9 @@ public:
     bool MenuBarShown() const;
     void UpdateMenuBar();
 
-    // Gives the focus to the window: to the control that last held it, else
-    // to its first control that can take it, else to the window itself.
+    // Gives the focus to the window: to the control that last held it (the one
+    // that held it when the window was disabled, once enabled again), else to
+    // the next control that can take it, else to the window itself.
     void FocusWindow();
 
     // Every loaded window, in loading order.
@@ -140,4 +145,5 @@ private:
     bool minButton_ = false;
     bool taskbar_ = true;
     Form* owner_ = nullptr;
+    QPointer<QWidget> focusWhenDisabled_;
 };

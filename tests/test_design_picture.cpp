@@ -463,13 +463,19 @@ private slots:
     // set, leaving the focus alone.
     void closedWithTheGameWindow()
     {
+        frmPellorin& g = frmPellorin::object();
         frmDiseño& w = designfixture::openDesign();
         QVERIFY(testsupport::showActive(w));
+        // The game window's focus rests on the window itself. Had the close
+        // given the game window the focus, its game button would hold it.
+        // (Which window the platform activates once this one is gone is the
+        // platform's affair: a bare X server activates the one beneath.)
+        g.setFocus();
         CerrarDiseno();
         QVERIFY(Var.SalidaPorMenu);
         QVERIFY(!w.IsLoaded());
         QTest::qWait(20);
-        QVERIFY(QApplication::activeWindow() != &frmPellorin::object());
+        QCOMPARE(g.focusWidget(), static_cast<QWidget*>(&g));
         CerrarDiseno();   // closed already: nothing happens
         QVERIFY(!w.IsLoaded());
 

@@ -246,7 +246,7 @@ private slots:
     {
         frmPellorin& f = shownWindow();
         f.cmdGame->setFocus();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmdGame));
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.cmdGame));
         int pressed = 0;
         f.cmdGame->onClick = [&] { ++pressed; };
 

@@ -1,6 +1,8 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
@@ -55,6 +57,7 @@ void initApplication()
     QStandardPaths::setTestModeEnabled(true);
     installFontSubstitutes();
     Clock::UseManual(true);
+    parkPointer();
     QDir().mkpath(settingsFolder());
     ConfSetCarpeta(settingsFolder());
     SetMsgBoxResponder([](const MsgBoxRequest& r) {
@@ -67,6 +70,15 @@ void initApplication()
         return (r.style & 0x0F) == vbYesNo ? int(vbYes) : int(vbOK);
     });
     installHelpStandIns();
+}
+
+void parkPointer()
+{
+    // The bottom right corner of the screen: no window of the game is
+    // centred so large that it reaches there.
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        QCursor::setPos(s->geometry().bottomRight());
+    QApplication::processEvents();
 }
 
 bool showActive(Form& w)

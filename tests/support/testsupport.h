@@ -16,8 +16,13 @@ class Form;
 
 namespace testsupport {
 
-// Call once from initTestCase(): private XDG folders, fonts, manual clock.
+// Call once from initTestCase(): private XDG folders, fonts, manual clock,
+// the pointer parked away from every window.
 void initApplication();
+
+// Puts the pointer where it lies over no window, so that controls shown or
+// moved meanwhile get no mouse move from it.
+void parkPointer();
 
 // Unloads every window and puts the shared state back to unset.
 void resetProgram();

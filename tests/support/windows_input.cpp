@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QTest>
 #include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,6 +45,47 @@ void mouseClick(QWidget* w, Qt::MouseButton b, QPoint at)
 {
     mousePress(w, b, at);
     mouseRelease(w, b, at);
+}
+
+namespace {
+// Moves the real pointer and waits until the move has reached the program
+// (through the platform, so not at once).
+bool warpTo(QPoint global)
+{
+    bool arrived = false;
+    struct Watch : QObject {
+        QPoint global;
+        bool* arrived = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseMove && e->spontaneous() &&
+                static_cast<QMouseEvent*>(e)->globalPosition().toPoint() == global)
+                *arrived = true;
+            return false;
+        }
+    } watch;
+    watch.global = global;
+    watch.arrived = &arrived;
+    qApp->installEventFilter(&watch);
+    QCursor::setPos(global);
+    for (int i = 0; i < 100 && !arrived; ++i)
+        QTest::qWait(5);
+    qApp->removeEventFilter(&watch);
+    return arrived;
+}
+} // namespace
+
+void pointerTo(QWidget* w, QPoint at)
+{
+    // Into the window first, at its corner: an X server may tell a pointer
+    // that comes from outside only by an enter, with no move.
+    QWidget* window = w->window();
+    if (QApplication::topLevelAt(QCursor::pos()) != window)
+        warpTo(window->mapToGlobal(QPoint(1, window->height() - 2)));
+    if (!warpTo(w->mapToGlobal(spot(w, at))))
+        qWarning("the pointer's move did not arrive");
+    // What the move set off (a control shown under the pointer) settles.
+    QApplication::processEvents();
 }
 
 QWidget* widgetAt(QWidget* client, QPoint at)

@@ -20,6 +20,11 @@ void mousePress(QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoi
 void mouseRelease(QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoint(-1, -1));
 void mouseClick(QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoint(-1, -1));
 
+// The real pointer (not a delivered event) over a control, at a point of it
+// or its centre, as a person moves it there in one step; returns once the
+// move has arrived.
+void pointerTo(QWidget* w, QPoint at = QPoint(-1, -1));
+
 // The topmost control of a window's client at a point, or the client itself.
 QWidget* widgetAt(QWidget* client, QPoint at);
 
