@@ -130,6 +130,14 @@ void Label::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const int above = std::max(0, -fm.tightBoundingRect(QStringLiteral("ÁÑ")).top() - fm.ascent());
     r.setTop(r.top() + std::min(above, std::max(0, r.height() - fm.height() - 2 * above)));
+    // A letter whose ink overhangs its place (the accent of an Í) keeps it
+    // inside the label at the edge the text is aligned to.
+    if (!caption_.isEmpty()) {
+        if (align_ == vbRightJustify)
+            r.setRight(r.right() - std::max(0, -fm.rightBearing(caption_.back())));
+        else if (align_ == vbLeftJustify)
+            r.setLeft(r.left() + std::max(0, -fm.leftBearing(caption_.front())));
+    }
     p.setPen(fore_);
     p.setFont(font());
     p.drawText(r, flags, caption_);

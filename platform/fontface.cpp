@@ -22,7 +22,7 @@ const char* const kTables[] = {"GDEF", "GPOS", "GSUB", "OS/2", "cmap", "cvt ", "
 // Characters whose ink the line must hold: accented capitals above, the
 // descenders and the tails below.
 const char* const kAbove = "ÁÉÍÓÚÜÑáéíóúüñ";
-const char* const kBelow = "Qgjpqy,;¿()";
+const char* const kBelow = "Qgjpqy,;";
 
 quint16 get16(const QByteArray& b, int at) { return qFromBigEndian<quint16>(b.constData() + at); }
 void put16(QByteArray& b, int at, int v) { qToBigEndian<quint16>(quint16(v), b.data() + at); }
