@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/program.h"
+#include "platform/translation.h"
 #include "setup/frmInicio.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("pellorin"));
     QApplication::setWindowIcon(program::Icon());
     installFontSubstitutes();
+    translation::InstallSpanish();
     Form::SetQuitOnLastUnload(true);
 
     // The splash window starts the program and hands over to the menu.

@@ -62,7 +62,7 @@ void frmPellorin::designBoard()
     lblRe1->SetCaption(QStringLiteral("RESPUESTA:"));
     lblRe1->SetForeColor(RGB(192, 0, 0));
     lblRe1->SetOpaque(false);
-    lblRe1->SetFont(GameFont(kRounded, 12.75, true));
+    lblRe1->SetFont(GameFont(kRounded, 12.75));
     lblRe1->SetVisible(false);
 
     lblRe2 = new Label(c);
@@ -70,7 +70,7 @@ void frmPellorin::designBoard()
     lblRe2->Move(4680, 840, 6615, 255);
     lblRe2->SetForeColor(RGB(192, 0, 0));
     lblRe2->SetOpaque(false);
-    lblRe2->SetFont(GameFont(kRounded, 12.75, true));
+    lblRe2->SetFont(GameFont(kRounded, 12.75));
     lblRe2->SetWordWrap(false);
     lblRe2->SetVisible(false);
 
@@ -85,7 +85,7 @@ void frmPellorin::designBoard()
     lblTime->SetOpaque(false);
     lblTime->SetAlignment(vbRightJustify);
     lblTime->SetForeColor(RGB(0, 0, 128));
-    lblTime->SetFont(GameFont(kRounded, 20.25, true));
+    lblTime->SetFont(GameFont(kRounded, 20.25));
     lblTime->SetToolTipText(QStringLiteral(" Segundos para que se acabe la partida del juego. "));
     lblTime->SetVisible(false);
 
@@ -107,7 +107,7 @@ void frmPellorin::designBoard()
     lblTheme->Move(3000, 4380, 6135, 390);
     lblTheme->SetOpaque(false);
     lblTheme->SetForeColor(RGB(255, 255, 255));
-    lblTheme->SetFont(GameFont(kRounded, 15.75, true));
+    lblTheme->SetFont(GameFont(kRounded, 15.75));
     lblTheme->SetAlignment(vbLeftJustify);
     lblTheme->SetWordWrap(false);
 
@@ -117,7 +117,7 @@ void frmPellorin::designBoard()
     txtTheme->SetBorderStyle(0);
     txtTheme->SetForeColor(RGB(255, 255, 255));
     txtTheme->SetBackColor(RGB(0, 80, 230));
-    txtTheme->SetFont(GameFont(kRounded, 15.75, true));
+    txtTheme->SetFont(GameFont(kRounded, 15.75));
     txtTheme->SetToolTipText(QStringLiteral(" Tema "));
     txtTheme->SetVisible(false);
     SetDrawOrder({txtTheme, lblTheme, shpTheme});
@@ -162,7 +162,7 @@ void frmPellorin::designKeyboard()
         key->Move(p.left, p.top, p.width, 495);
         key->SetCaption(p.caption);
         key->SetAlignment(vbCenter);
-        key->SetFont(GameFont(kRounded, 20.25, true));
+        key->SetFont(GameFont(kRounded, 20.25));
         key->SetForeColor(RGB(0, 0, 0));
         key->SetBackColor(i == 0 ? RGB(255, 192, 192) : RGB(255, 255, 255));
         key->SetOpaque(true);

@@ -19,22 +19,28 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fontface.h"
 #include "platform/keys.h"
 
 QFont GameFont(const QString& family, double points, bool bold)
 {
     QFont f(family);
     f.setPointSizeF(points);
-    // The rounded face is a bold face by nature: its look-alike needs the bold weight.
-    f.setBold(bold || family == QLatin1String("Arial Rounded MT Bold"));
+    // Without its rebuilt stand-in the rounded face falls back to its
+    // look-alike's bold weight, as it is heavy by nature.
+    f.setBold(bold || (family == QLatin1String("Arial Rounded MT Bold") && !fontface::installRounded()));
     return f;
 }
 
 void installFontSubstitutes()
 {
-    // Free look-alikes for the faces the game was drawn with.
-    QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"),
-                               {QStringLiteral("Quicksand"), QStringLiteral("DejaVu Sans")});
+    // Free look-alikes for the faces the game was drawn with. The rounded
+    // face's look-alike is rebuilt to take the original's place (see
+    // fontface.h); its bold weight as it comes is the fallback.
+    QStringList rounded{QStringLiteral("Quicksand"), QStringLiteral("DejaVu Sans")};
+    if (fontface::installRounded())
+        rounded.prepend(fontface::roundedFamily());
+    QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"), rounded);
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
@@ -119,6 +125,20 @@ void Label::paintEvent(QPaintEvent*)
     int flags = Qt::AlignTop;
     flags |= align_ == vbCenter ? Qt::AlignHCenter : align_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     if (wrap_) flags |= Qt::TextWordWrap;
+    // The first line starts at the top. Letters drawn thicker than their face
+    // (bold asked of a face without a bold of its own) reach a little above
+    // its line: the line moves down by that much where the label has room.
+    const QFontMetrics fm(font());
+    const int above = std::max(0, -fm.tightBoundingRect(QStringLiteral("ÁÑ")).top() - fm.ascent());
+    r.setTop(r.top() + std::min(above, std::max(0, r.height() - fm.height() - 2 * above)));
+    // A letter whose ink overhangs its place (the accent of an Í) keeps it
+    // inside the label at the edge the text is aligned to.
+    if (!caption_.isEmpty()) {
+        if (align_ == vbRightJustify)
+            r.setRight(r.right() - std::max(0, -fm.rightBearing(caption_.back())));
+        else if (align_ == vbLeftJustify)
+            r.setLeft(r.left() + std::max(0, -fm.leftBearing(caption_.front())));
+    }
     p.setPen(fore_);
     p.setFont(font());
     p.drawText(r, flags, caption_);
@@ -565,22 +585,58 @@ CheckBox::CheckBox(QWidget* parent) : Ctl<QCheckBox>(parent)
     });
 }
 
-// A check box or option button drawn as a push button that stays pressed
-// while it is on.
+// A check box or option button drawn as a push button, as the platform draws
+// one: raised while off; while on, sunken, its face checkered with the light
+// edge colour and its caption one pixel down and right. Disabled, the caption
+// is engraved; the face and edges keep showing on or off.
 static void paintAsPushButton(QAbstractButton* b)
 {
-    QStylePainter p(b);
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.features = QStyleOptionButton::None;
-    if (b->isChecked())
-        opt.state |= QStyle::State_On | QStyle::State_Sunken;
-    else
-        opt.state |= QStyle::State_Raised;
-    if (b->isDown())
-        opt.state |= QStyle::State_Sunken;
-    p.drawControl(QStyle::CE_PushButton, opt);
+    QPainter p(b);
+    const QPalette& pal = b->palette();
+    const QColor face = pal.color(QPalette::Active, QPalette::Button);
+    const bool on = b->isChecked();
+    const bool pressed = on || b->isDown();
+    QBrush fill(face);
+    if (on && !b->isDown()) {
+        // On a face that is already light the dots are a shade darker, so
+        // that the pattern still shows.
+        QColor dot = pal.color(QPalette::Active, QPalette::Light);
+        if (std::abs(dot.lightness() - face.lightness()) < 40)
+            dot = face.darker(125);
+        QPixmap dots(2, 2);
+        dots.fill(face);
+        QPainter d(&dots);
+        d.setPen(dot);
+        d.drawPoint(0, 0);
+        d.drawPoint(1, 1);
+        d.end();
+        fill.setTexture(dots);
+    }
+    p.setBrushOrigin(0, 0);
+    qDrawWinButton(&p, b->rect(), pal, pressed, &fill);
+
+    QRect text = b->rect().adjusted(2, 2, -2, -2);
+    if (pressed)
+        text.translate(1, 1);
+    p.setClipRect(b->rect().adjusted(2, 2, -2, -2));
+    p.setFont(b->font());
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (b->isEnabled()) {
+        p.setPen(pal.color(QPalette::Active, QPalette::WindowText));
+        p.drawText(text, flags, b->text());
+    } else {
+        p.setPen(pal.color(QPalette::Active, QPalette::Light));
+        p.drawText(text.translated(1, 1), flags, b->text());
+        p.setPen(pal.color(QPalette::Active, QPalette::Dark));
+        p.drawText(text, flags, b->text());
+    }
+    if (b->hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(b);
+        focus.rect = b->rect().adjusted(3, 3, -3, -3);
+        focus.backgroundColor = face;
+        b->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, b);
+    }
 }
 
 void CheckBox::paintEvent(QPaintEvent* e)

@@ -43,7 +43,7 @@ void frmInicio::Design()
     lblWord->SetCaption(QStringLiteral("PELLORIN"));
     lblWord->SetOpaque(false);
     lblWord->SetForeColor(RGB(255, 255, 255));
-    lblWord->SetFont(GameFont(QStringLiteral("Arial Rounded MT Bold"), 21.75, true));
+    lblWord->SetFont(GameFont(QStringLiteral("Arial Rounded MT Bold"), 21.75));
     lblWord->SetWordWrap(false);
     {
         // The label sizes itself to its text.

@@ -23,7 +23,7 @@ Label* tile(QWidget* parent, const char* name, int left, const QString& caption)
     l->SetAlignment(vbCenter);
     l->SetForeColor(RGB(255, 255, 255));
     l->SetBackColor(QApplication::palette().color(QPalette::Highlight));
-    l->SetFont(GameFont(kRounded, 45, true));
+    l->SetFont(GameFont(kRounded, 45));
     return l;
 }
 } // namespace
@@ -49,7 +49,7 @@ void frmMenu::Design()
     lblMenu->SetOpaque(false);
     lblMenu->SetForeColor(RGB(0, 0, 0));
     lblMenu->SetAlignment(vbCenter);
-    lblMenu->SetFont(GameFont(kRounded, 15.75, true));
+    lblMenu->SetFont(GameFont(kRounded, 15.75));
 
     cmdOption1 = tile(c, "cmdOption1", 240, QStringLiteral("1"));
     cmdOption2 = tile(c, "cmdOption2", 1440, QStringLiteral("2"));
@@ -62,7 +62,7 @@ void frmMenu::Design()
     cmdOption3->SetForeColor(RGB(255, 255, 255));
     cmdOption3->SetBackColor(highlight);
     cmdOption3->SetAlignment(vbCenter);
-    cmdOption3->SetFont(GameFont(kRounded, 45, true));
+    cmdOption3->SetFont(GameFont(kRounded, 45));
     cmdOption3->SetMaxLength(1);
     cmdOption3->SetVisible(false);
 
@@ -92,7 +92,7 @@ void frmMenu::Design()
     lblLeyend->SetAlignment(vbCenter);
     lblLeyend->SetForeColor(RGB(255, 255, 255));
     lblLeyend->SetBackColor(highlight);
-    lblLeyend->SetFont(GameFont(kRounded, 15, true));
+    lblLeyend->SetFont(GameFont(kRounded, 15));
 
     // The digit box lies under the "+" tile until the mouse reaches it.
     SetDrawOrder({lblMask, cmdOption3});

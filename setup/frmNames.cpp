@@ -68,7 +68,7 @@ void frmNames::Design()
         box->SetBackColor(kWhite);
         box->SetForeColor(kGrey);
         box->SetAlignment(vbCenter);
-        box->SetFont(GameFont(kRounded, 18, true));
+        box->SetFont(GameFont(kRounded, 18));
         box->SetMaxLength(18);
         box->SetText(defaultName(i));
         txtPlayer[i] = box;
@@ -91,7 +91,7 @@ void frmNames::Design()
     cmdOk->Move(120, 5520, 3975, 495);
     cmdOk->SetCaption(QStringLiteral("GUARDAR"));
     cmdOk->SetBackColor(kWhite);
-    cmdOk->SetFont(GameFont(kRounded, 12, true));
+    cmdOk->SetFont(GameFont(kRounded, 12));
 
     cmdChange = new CommandButton(c);
     cmdChange->setObjectName(QStringLiteral("cmdChange"));

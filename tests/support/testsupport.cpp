@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/help.h"
 #include "platform/timer.h"
+#include "platform/translation.h"
 
 namespace testsupport {
 
@@ -56,6 +57,7 @@ void initApplication()
     qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/xdg-config")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     installFontSubstitutes();
+    translation::InstallSpanish();
     Clock::UseManual(true);
     parkPointer();
     QDir().mkpath(settingsFolder());

@@ -1,0 +1,366 @@
+// How texts show in every window: every control of every window drawn with
+// the tallest and deepest characters its font has, the toolkit's own texts
+// in Spanish, switches drawn as push buttons that show on and off, and the
+// captions whose letters are bold.
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <memory>
+
+#include "core/basVariables.h"
+#include "core/frmPellorin.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "settings/frmDiseno.h"
+#include "settings/frmOptions.h"
+#include "setup/frmInicio.h"
+#include "setup/frmMenu.h"
+#include "setup/frmNames.h"
+#include "setup/frmWord1.h"
+#include "setup/frmWord2.h"
+#include "support/play_fixture.h"
+#include "support/testsupport.h"
+
+namespace {
+
+// The characters that reach highest (accented capitals) and lowest (tails
+// and descenders), one at a time so that each fits the narrowest control.
+const QStringList kWorst = {QStringLiteral("Á"), QStringLiteral("É"), QStringLiteral("Í"), QStringLiteral("Ó"),
+                            QStringLiteral("Ú"), QStringLiteral("Ü"), QStringLiteral("Ñ"), QStringLiteral("Q"),
+                            QStringLiteral(","), QStringLiteral(";"), QStringLiteral("g"), QStringLiteral("j"),
+                            QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("y")};
+
+// Pixels that differ between two pictures of the same control: the ink of
+// the text that one of them shows.
+// The pale edges that antialiasing leaves count when they carry a tenth of
+// the strongest difference.
+QRect inkBetween(const QImage& a, const QImage& b)
+{
+    auto diff = [&](int x, int y) {
+        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+        return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    };
+    int strongest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            strongest = std::max(strongest, diff(x, y));
+    QRect ink;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (diff(x, y) > std::max(8, strongest / 10))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The ink of a text drawn in the font, black on white, with room all round.
+QRect unclippedInk(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    const int side = 4 * fm.height();
+    QImage blank(side, side, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage drawn = blank;
+    QPainter p(&drawn);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(fm.height(), 2 * fm.height(), text);
+    p.end();
+    return inkBetween(drawn, blank);
+}
+
+// A control drawn over magenta, which differs from every text colour of the
+// game, so that the ink of a transparent label shows too.
+QImage picture(QWidget* w)
+{
+    QImage img(w->size(), QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 255));
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+// Shows a text in a control as the program would (without raising its
+// handlers), runs the check and puts the control back.
+void withText(QWidget* w, const QString& text, const std::function<void()>& check)
+{
+    const QSignalBlocker quiet(w);
+    if (auto* l = dynamic_cast<Label*>(w)) {
+        const QString was = l->Caption();
+        l->SetCaption(text);
+        check();
+        l->SetCaption(was);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const QString was = e->text();
+        const int maxLen = e->maxLength();
+        e->setMaxLength(32767);
+        e->setText(text);
+        e->setCursorPosition(0);
+        check();
+        e->setText(was);
+        e->setMaxLength(maxLen);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int was = c->currentIndex();
+        c->insertItem(0, text);
+        c->setCurrentIndex(0);
+        check();
+        c->removeItem(0);
+        c->setCurrentIndex(was);
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->insertItem(0, text);
+        list->scrollToTop();
+        check();
+        delete list->takeItem(0);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        const QString was = b->text();
+        b->setText(text);
+        check();
+        b->setText(was);
+    }
+}
+
+// Labels that never carry a caption: the strip along the game window's
+// bottom edge, the player bar's end cap, and the settings window's bar under
+// the name box and section markers.
+const QStringList kNoCaption = {QStringLiteral("lblWindow"), QStringLiteral("lblPlayer2"),
+                                QStringLiteral("lblOpts_13"), QStringLiteral("lblG1"),
+                                QStringLiteral("lblG2"), QStringLiteral("lblG3")};
+
+bool showsText(QWidget* w)
+{
+    // A bare tick box (the players window's swap marks) has no caption.
+    if (auto* tick = qobject_cast<QCheckBox*>(w); tick && tick->text().isEmpty())
+        return false;
+    if (kNoCaption.contains(w->objectName())) {
+        const auto* l = dynamic_cast<Label*>(w);
+        return l && !l->Caption().isEmpty();
+    }
+    return dynamic_cast<Label*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+           qobject_cast<QListWidget*>(w) || qobject_cast<QAbstractButton*>(w);
+}
+
+// A control's faults: each worst character whose drawn ink comes out smaller
+// than the font's own ink for it, that is, cut by the control's edges.
+QStringList cutCharacters(QWidget* w)
+{
+    QStringList cut;
+    QImage blank;
+    withText(w, QString(), [&] { blank = picture(w); });
+    for (const QString& one : kWorst) {
+        // An italic letter within a word: its slant may lean over the space
+        // beside it.
+        const QString ch = w->font().italic() ? QLatin1Char(' ') + one + QLatin1Char(' ') : one;
+        QRect expected, ink;
+        withText(w, ch, [&] {
+            // A masked box shows its masking character instead.
+            const auto* box = qobject_cast<QLineEdit*>(w);
+            expected = unclippedInk(w->font(), box ? box->displayText() : ch);
+            ink = inkBetween(picture(w), blank);
+        });
+        // One pixel of slack for the edges that antialiasing leaves pale.
+        if (ink.height() < expected.height() - 1 || ink.width() < expected.width() - 1)
+            cut << QStringLiteral("%1 (ink %2x%3 of %4x%5)")
+                       .arg(one)
+                       .arg(ink.width())
+                       .arg(ink.height())
+                       .arg(expected.width())
+                       .arg(expected.height());
+    }
+    return cut;
+}
+
+QStringList cutTexts(Form& window)
+{
+    QStringList faults;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        // The toolkit's own parts (a menu bar's overflow button) show no text of the game.
+        if (!showsText(w) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // A list's own parts (its scroll bars) come with the list.
+        if (qobject_cast<QAbstractButton*>(w) && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
+            continue;
+        const QStringList cut = cutCharacters(w);
+        if (!cut.isEmpty())
+            faults << QStringLiteral("%1 %2 (%3x%4 px, %5 pt): %6")
+                          .arg(window.objectName(), w->objectName(), QString::number(w->width()),
+                               QString::number(w->height()), QString::number(w->font().pointSizeF()),
+                               cut.join(QStringLiteral(", ")));
+    }
+    return faults;
+}
+
+// The texts of a text box's right-button menu, without their access keys and
+// shortcuts.
+QStringList menuTexts(QLineEdit* box)
+{
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    return texts;
+}
+
+// How a switch drawn as a push button looks: whether its face is checkered
+// (beside the caption, where only the face shows) and whether its top edge
+// is darker than its bottom edge (sunken).
+struct SwitchLook {
+    bool checkered = false;
+    bool sunken = false;
+};
+
+SwitchLook lookOf(QWidget* w)
+{
+    const QImage img = picture(w);
+    int alternations = 0, pairs = 0;
+    for (int y = 4; y < img.height() - 4; ++y)
+        for (int x = 4; x < 12; ++x, ++pairs)
+            if (img.pixel(x, y) != img.pixel(x + 1, y))
+                ++alternations;
+    const int mid = img.width() / 2;
+    return {alternations * 2 > pairs, qGray(img.pixel(mid, 0)) < qGray(img.pixel(mid, img.height() - 1))};
+}
+
+// Ink of a word in a font: how heavy it is drawn.
+int weightOf(const QFont& font)
+{
+    QImage img(400, 80, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(10, 60, QStringLiteral("JUGANDO 78"));
+    p.end();
+    long ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ink += 255 - qGray(img.pixel(x, y));
+    return int(ink / 255);
+}
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::initApplication(); }
+    void init() { testsupport::resetProgram(); }
+    void cleanup() { testsupport::resetProgram(); }
+
+    void everyControlOfEveryWindowShowsItsTallestAndDeepestCharacters()
+    {
+        // The game window as a solo game with points and a time limit shows
+        // it (points box, countdown), then every window it opens.
+        Var.ConfSistemaPuntos = true;
+        Var.ConfContratiempo = 1;
+        playfixture::setPlayers(1);
+        frmPellorin& game = playfixture::openWindow();
+        playfixture::startGame(QStringLiteral("QUESADILLAS QUERETARO"));
+        game.lblRe1->SetVisible(true);
+        game.lblRe2->SetVisible(true);
+
+        QStringList faults = cutTexts(game);
+        faults += cutTexts(frmWord2::instance());
+        frmWord2::instance().Unload();
+        faults += cutTexts(frmNames::instance());
+        frmNames::instance().Unload();
+        faults += cutTexts(frmDiseño::instance());
+        frmDiseño::instance().Unload();
+        game.Unload();
+
+        playfixture::setPlayers(3);
+        playfixture::openWindow();
+        faults += cutTexts(frmWord1::instance());
+        frmWord1::instance().Unload();
+        frmPellorin::instance().Unload();
+
+        faults += cutTexts(frmOptions::instance());
+        frmOptions::instance().Unload();
+        faults += cutTexts(frmMenu::instance());
+        frmMenu::instance().Unload();
+        faults += cutTexts(frmInicio::instance());
+        frmInicio::instance().Unload();
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void toolkitTextsOfTheTextBoxesAreSpanish()
+    {
+        playfixture::setPlayers(3);
+        frmPellorin& game = playfixture::openWindow();
+        const QStringList spanish = {QStringLiteral("Deshacer"), QStringLiteral("Rehacer"),
+                                     QStringLiteral("Cortar"), QStringLiteral("Copiar"),
+                                     QStringLiteral("Pegar"), QStringLiteral("Borrar"),
+                                     QStringLiteral("Seleccionar todo")};
+        const QList<QPair<QString, QLineEdit*>> boxes = {
+            {QStringLiteral("answer"), game.txtWord},
+            {QStringLiteral("theme"), game.txtTheme},
+            {QStringLiteral("phrase"), frmWord1::instance().txtWord},
+            {QStringLiteral("phrase theme"), frmWord1::instance().txtTheme},
+            {QStringLiteral("name"), frmNames::instance().txtPlayer[1]},
+            {QStringLiteral("address bar"), frmDiseño::instance().txtDireccion},
+            {QStringLiteral("settings name"), frmOptions::instance().findChild<QLineEdit*>()},
+        };
+        for (const auto& [what, box] : boxes) {
+            QVERIFY2(box, qPrintable(what));
+            QCOMPARE(menuTexts(box), spanish);
+        }
+    }
+
+    void switchesDrawnAsPushButtonsShowOnAndOff()
+    {
+        playfixture::setPlayers(3);
+        playfixture::openWindow();
+        frmDiseño& design = frmDiseño::instance();
+        frmWord1& phrase = frmWord1::instance();
+        const QList<QAbstractButton*> switches = {design.cmdOpaco, design.cmdLetter, design.cmdWhite,
+                                                  phrase.Option1, phrase.Option2};
+        for (QAbstractButton* b : switches) {
+            const QSignalBlocker quiet(b);
+            // An option button alone, so that it can be set off by itself.
+            const bool exclusive = b->autoExclusive();
+            b->setAutoExclusive(false);
+            for (bool enabled : {true, false}) {
+                b->setEnabled(enabled);
+                b->setChecked(false);
+                const SwitchLook off = lookOf(b);
+                b->setChecked(true);
+                const SwitchLook on = lookOf(b);
+                const QString what = b->text() + (enabled ? QStringLiteral(" enabled") : QStringLiteral(" disabled"));
+                QVERIFY2(!off.checkered && !off.sunken, qPrintable(what + QStringLiteral(": off looks pressed")));
+                QVERIFY2(on.checkered && on.sunken, qPrintable(what + QStringLiteral(": on looks raised")));
+            }
+            b->setEnabled(true);
+            b->setAutoExclusive(exclusive);
+        }
+    }
+
+    void onlyTheCaptionsThatAreBoldAreDrawnBold()
+    {
+        playfixture::setPlayers(1);
+        frmPellorin& game = playfixture::openWindow();
+        const QList<QPair<QWidget*, bool>> captions = {
+            {game.lblLetter[1], true}, {game.lblPlayer2, true}, {game.txtWord, true},
+            {game.lblTime, false}, {game.lblGame, false}, {game.lblRe1, false}, {game.lblRe2, false},
+            {game.lblTheme, false}, {game.txtTheme, false}, {game.cmd[1], false}, {game.lblPlayer1, false},
+            {frmNames::instance().txtPlayer[1], false}, {frmMenu::instance().lblMenu, false},
+        };
+        for (const auto& [w, bold] : captions)
+            QVERIFY2(w->font().bold() == bold, qPrintable(w->objectName()));
+        // Bold is drawn plainly heavier than the plain face of the same size.
+        const QFont plain = game.lblTime->font();
+        QFont bold = plain;
+        bold.setBold(true);
+        QVERIFY(weightOf(bold) > weightOf(plain) * 1.15);
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "test_text_fit.moc"
