@@ -6,8 +6,8 @@
 #   scripts/bootstrap.sh all    builds the game and every test (the default)
 #
 # Prints one line for each step; the full output of apt and of the build goes
-# to setup.log in the build folder, and its last lines are shown when a step
-# fails.
+# to setup.log in the build folder (each run appended), and its last lines are
+# shown when a step fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -23,11 +23,12 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n
 build="${PELLORIN_BUILD_DIR:-$here/build}"
 mkdir -p "$build"
 log="$build/setup.log"
-: >"$log"
+echo "==== $(date '+%F %T') $0 ${1:-all}" >>"$log"
 
 # Runs a command with its output in the log; on failure shows the log's end.
 logged() {
   local status=0
+  echo "---- $(date +%T) $*" >>"$log"
   "$@" >>"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     echo "That step failed (exit code $status). The last lines of $log:" >&2
