@@ -61,18 +61,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root=()
   if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null 2>&1 || cannot_install "sudo is not installed"
-    # Without a password first; only a user sudo may let in is asked for one.
+    # Without a password first. sudo does not tell a user it would refuse
+    # from one it would let in after a password, so with a terminal it asks,
+    # and its refusal ends in the message below.
     if ! sudo -n true 2>/dev/null; then
       said=$(LC_ALL=C sudo -n -l 2>&1 || true)
       case "$said" in
         *"may not run sudo"* | *"not in the sudoers"* | *"not allowed"*)
-          cannot_install "sudo does not allow $(id -un) to" ;;
+          cannot_install "sudo does not let $(id -un) run commands as root" ;;
       esac
       if ! { : </dev/tty; } 2>/dev/null; then
-        cannot_install "sudo needs a password and there is no terminal to ask for it"
+        cannot_install "sudo asks for a password, and there is no terminal to type it on"
       fi
-      echo "sudo asks for your password to install the packages."
-      sudo -v || cannot_install "sudo did not let $(id -un) in"
+      echo "${#missing[@]} Debian packages are missing; sudo asks for your password to install them."
+      sudo -v || cannot_install "sudo refused"
     fi
     as_root=(sudo)
   fi
