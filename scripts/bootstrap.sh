@@ -26,10 +26,11 @@ log="$build/setup.log"
 echo "==== $(date '+%F %T') $0 ${1:-all}" >>"$log"
 
 # Runs a command with its output in the log; on failure shows the log's end.
+# Nothing reads the terminal: a question nobody can see would hang the step.
 logged() {
   local status=0
   echo "---- $(date +%T) $*" >>"$log"
-  "$@" >>"$log" 2>&1 || status=$?
+  "$@" </dev/null >>"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     echo "That step failed (exit code $status). The last lines of $log:" >&2
     tail -n 30 "$log" >&2
@@ -82,7 +83,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get update -q
   logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}"
+    apt-get install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 \
+      -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "${missing[@]}"
 fi
 
 echo "Building $what (full output in $log)"
