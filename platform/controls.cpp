@@ -349,9 +349,8 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         onKeyDown(code, keys::shiftState(e));
         if (code == 0) return;
     }
-    const QString t = e->text();
-    if (onKeyPress && t.size() == 1 && keys::cp1252(t[0]) >= 0) {
-        int ascii = keys::cp1252(t[0]);
+    int ascii = keys::keyAscii(e);
+    if (onKeyPress && ascii) {
         const int before = ascii;
         onKeyPress(ascii);
         if (ascii == 0) return;
@@ -487,9 +486,8 @@ void CommandButton::keyPressEvent(QKeyEvent* e)
         onKeyDown(code, keys::shiftState(e));
         if (code == 0) { e->accept(); return; }
     }
-    const QString t = e->text();
-    if (onKeyPress && t.size() == 1 && keys::cp1252(t[0]) > 0) {
-        int ascii = keys::cp1252(t[0]);
+    int ascii = keys::keyAscii(e);
+    if (onKeyPress && ascii) {
         onKeyPress(ascii);
         if (ascii == 0) { e->accept(); return; }
     }
