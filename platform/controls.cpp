@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QAction>
 #include <QStyleOptionButton>
@@ -652,12 +653,10 @@ void ListRows::focusInEvent(QFocusEvent* e)
     // Qt makes the first row current when a list with none takes the focus;
     // the list keeps having no row.
     const bool none = currentRow() < 0;
-    const bool wasQuiet = quiet_;
-    quiet_ = true;
+    const QScopedValueRollback<bool> quiet(quiet_, true);
     QListWidget::focusInEvent(e);
     if (none && currentRow() >= 0)
         setCurrentRow(-1);
-    quiet_ = wasQuiet;
 }
 
 void ListRows::mousePressEvent(QMouseEvent* e)

@@ -395,7 +395,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
-    // While set, a change of row (the list filling itself) raises no click.
+    // While set, a change of row raises no click (the list filling itself,
+    // the focus coming in).
     bool quiet_ = false;
 };
 
