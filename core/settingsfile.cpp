@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cmath>
 
 #include "core/basExecute.h"
 #include "core/basVariables.h"
@@ -108,6 +109,10 @@ double ConfValorNumerico(const QString& texto)
     numero.replace(u'D', u'E').replace(u'd', u'e');
     bool ok = false;
     const double v = numero.toDouble(&ok);
+    // A number too large for a double is infinite, with its sign, so that it
+    // lies beyond every bound; one too small is 0.
+    if (!ok && std::isinf(v))
+        return v;
     return ok ? v : 0;
 }
 

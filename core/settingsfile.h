@@ -22,5 +22,6 @@ bool ConfEscribir(const QByteArray& contenido);
 
 // The numeric value of a text read as a decimal number, as far as it goes:
 // blanks are skipped, then an optional sign, digits, a fraction and an
-// exponent; a text that does not begin with a number counts as 0.
+// exponent; a text that does not begin with a number counts as 0. A number
+// too large for a double gives an infinity of its sign.
 double ConfValorNumerico(const QString& texto);

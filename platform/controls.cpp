@@ -6,8 +6,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QAction>
 #include <QStyleOptionButton>
@@ -390,9 +392,8 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         onKeyDown(code, keys::shiftState(e));
         if (code == 0) return;
     }
-    const QString t = e->text();
-    if (onKeyPress && t.size() == 1 && keys::cp1252(t[0]) >= 0) {
-        int ascii = keys::cp1252(t[0]);
+    int ascii = keys::keyAscii(e);
+    if (onKeyPress && ascii) {
         const int before = ascii;
         onKeyPress(ascii);
         if (ascii == 0) return;
@@ -556,9 +557,8 @@ void CommandButton::keyPressEvent(QKeyEvent* e)
         onKeyDown(code, keys::shiftState(e));
         if (code == 0) { e->accept(); return; }
     }
-    const QString t = e->text();
-    if (onKeyPress && t.size() == 1 && keys::cp1252(t[0]) > 0) {
-        int ascii = keys::cp1252(t[0]);
+    int ascii = keys::keyAscii(e);
+    if (onKeyPress && ascii) {
         onKeyPress(ascii);
         if (ascii == 0) { e->accept(); return; }
     }
@@ -712,13 +712,83 @@ bool OptionButton::hitButton(const QPoint& pos) const
     return graphical_ ? rect().contains(pos) : QRadioButton::hitButton(pos);
 }
 
-// ---- ListBox / ComboBox ---------------------------------------------------
+// ---- lists ----------------------------------------------------------------
 
-ListBox::ListBox(QWidget* parent) : Ctl<QListWidget>(parent)
+namespace {
+
+// Only the left button chooses a row: the others' presses, releases and
+// double clicks never reach the list's own handling.
+bool choosingButton(const QMouseEvent* e)
 {
+    return e->button() == Qt::LeftButton;
+}
+
+// Keeps every button but the left one from the rows of a drop-down list's
+// open list, where a release would choose the row under the pointer.
+class LeftButtonOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return !choosingButton(static_cast<QMouseEvent*>(e));
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+ListRows::ListRows(QWidget* parent) : Ctl<QListWidget>(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && onClick) onClick();
+        if (row >= 0 && !quiet_ && onClick) onClick();
     });
+}
+
+void ListRows::focusInEvent(QFocusEvent* e)
+{
+    // Qt makes the first row current when a list with none takes the focus;
+    // the list keeps having no row.
+    const bool none = currentRow() < 0;
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    QListWidget::focusInEvent(e);
+    if (none && currentRow() >= 0)
+        setCurrentRow(-1);
+}
+
+void ListRows::mousePressEvent(QMouseEvent* e)
+{
+    if (!choosingButton(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(e);
+}
+
+void ListRows::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!choosingButton(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(e);
+}
+
+void ListRows::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!choosingButton(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(e);
 }
 
 ComboBox::ComboBox(QWidget* parent) : Ctl<QComboBox>(parent)
@@ -726,6 +796,18 @@ ComboBox::ComboBox(QWidget* parent) : Ctl<QComboBox>(parent)
     QObject::connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int row) {
         if (row >= 0 && onClick) onClick();
     });
+    // The wheel gives no focus, so that it reaches only a box already focused.
+    setFocusPolicy(Qt::StrongFocus);
+    view()->viewport()->installEventFilter(new LeftButtonOnly(this));
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e)
+{
+    if (!hasFocus()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 // ---- Frame ----------------------------------------------------------------

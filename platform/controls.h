@@ -421,23 +421,47 @@ private:
     bool graphical_ = false;
 };
 
-// A list box; selecting a row from code raises its click.
-class ListBox : public Ctl<QListWidget> {
+// The rows of a list box, a file list or a folder list, and what selects
+// them, as on Windows: the left button, and on the focused list the arrow
+// keys, Home, End and the Page keys, move the selection and raise the click;
+// so does selecting a row from code. Taking the focus (Qt would make the
+// first row current), the scroll bar, the wheel and the right and middle
+// buttons select nothing and raise nothing.
+class ListRows : public Ctl<QListWidget> {
 public:
-    explicit ListBox(QWidget* parent);
+    explicit ListRows(QWidget* parent);
 
-    void AddItem(const QString& s) { addItem(s); }
-    void Clear() { clear(); }
     int ListCount() const { return count(); }
     QString List(int i) const { return (i >= 0 && i < count()) ? item(i)->text() : QString(); }
-    void SetList(int i, const QString& s) { if (i >= 0 && i < count()) item(i)->setText(s); }
     int ListIndex() const { return currentRow(); }
     void SetListIndex(int i) { setCurrentRow(i); }
     void SetFont(const QFont& f) { setFont(f); }
     std::function<void()> onClick;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+    // While set, a change of row raises no click (the list filling itself,
+    // the focus coming in).
+    bool quiet_ = false;
 };
 
-// A drop-down list; selecting a row from code raises its click.
+// A list box; selecting a row from code raises its click.
+class ListBox : public ListRows {
+public:
+    explicit ListBox(QWidget* parent) : ListRows(parent) {}
+
+    void AddItem(const QString& s) { addItem(s); }
+    void Clear() { clear(); }
+    void SetList(int i, const QString& s) { if (i >= 0 && i < count()) item(i)->setText(s); }
+};
+
+// A drop-down list; selecting a row from code raises its click. As with the
+// lists, only the left button chooses a row of the open list; the wheel
+// moves the selection only on the focused box.
 class ComboBox : public Ctl<QComboBox> {
 public:
     explicit ComboBox(QWidget* parent);
@@ -451,6 +475,9 @@ public:
     QString Text() const { return currentText(); }
     void SetFont(const QFont& f) { setFont(f); }
     std::function<void()> onClick;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
 };
 
 // A panel that holds other controls; their positions are relative to it.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -64,12 +65,11 @@ QString CarpetaLegible(const QString& path)
 
 // ---- DirList --------------------------------------------------------------
 
-DirList::DirList(QWidget* parent) : Ctl<QListWidget>(parent)
+DirList::DirList(QWidget* parent) : ListRows(parent)
 {
     setItemDelegate(new IndentDelegate(this));
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
     path_ = CarpetaLegible(QDir::rootPath());
     read();
 }
@@ -79,11 +79,6 @@ void DirList::SetPath(const QString& path)
     path_ = CarpetaLegible(path);
     read();
     if (onChange) onChange();
-}
-
-QString DirList::List(int row) const
-{
-    return (row >= 0 && row < count()) ? item(row)->text() : QString();
 }
 
 QString DirList::FolderAt(int row) const
@@ -98,6 +93,8 @@ void DirList::SetForeColor(const QColor& c)
 
 void DirList::read()
 {
+    // Reading the folder anew is no selection.
+    const QScopedValueRollback<bool> quiet(quiet_, true);
     const QString here = QDir::fromNativeSeparators(path_);
     // The root and each folder down to the current one.
     QStringList chain;
@@ -148,7 +145,7 @@ void DirList::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    QListWidget::keyPressEvent(e);
+    ListRows::keyPressEvent(e);
 }
 
 void DirList::mouseMoveEvent(QMouseEvent* e)
@@ -168,19 +165,15 @@ void DirList::mouseDoubleClickEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    QListWidget::mouseDoubleClickEvent(e);
+    ListRows::mouseDoubleClickEvent(e);
 }
 
 // ---- FileList -------------------------------------------------------------
 
-FileList::FileList(QWidget* parent) : Ctl<QListWidget>(parent)
+FileList::FileList(QWidget* parent) : ListRows(parent)
 {
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && !reading_ && onClick) onClick();
-    });
     SetBackColor(back_);
     path_ = CarpetaLegible(QDir::rootPath());
     read();
@@ -221,13 +214,12 @@ void FileList::SetForeColor(const QColor& c)
 
 void FileList::read()
 {
-    reading_ = true;
+    const QScopedValueRollback<bool> quiet(quiet_, true);
     clear();
     const QStringList filters = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     const QDir dir(QDir::fromNativeSeparators(path_));
     addItems(dir.entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase));
     setCurrentRow(-1);
-    reading_ = false;
 }
 
 void FileList::mouseMoveEvent(QMouseEvent* e)
@@ -244,7 +236,7 @@ void FileList::mousePressEvent(QMouseEvent* e)
     // click on that file all the same.
     const int before = currentRow();
     const QModelIndex at = indexAt(e->position().toPoint());
-    QListWidget::mousePressEvent(e);
+    ListRows::mousePressEvent(e);
     if (e->button() == Qt::LeftButton && at.isValid() && at.row() == before && currentRow() == before
         && onClick)
         onClick();

@@ -27,21 +27,17 @@ struct PathError : std::runtime_error {
 QString CarpetaLegible(const QString& path);
 
 // The list of folders: the root and every folder above the current one,
-// the current one (selected), then its subfolders. A double click or Enter
+// the current one (selected), then its subfolders. Selecting a row moves
+// the highlight and raises onClick (see ListRows); a double click or Enter
 // on a row moves to that folder.
-class DirList : public Ctl<QListWidget> {
+class DirList : public ListRows {
 public:
     explicit DirList(QWidget* parent);
 
     QString Path() const { return path_; }
     void SetPath(const QString& path);   // throws PathError
-    // The rows as shown, and the folder each stands for.
-    int ListCount() const { return count(); }
-    QString List(int row) const;
+    // The folder each row stands for.
     QString FolderAt(int row) const;
-    int ListIndex() const { return currentRow(); }
-    void SetListIndex(int row) { setCurrentRow(row); }
-    void SetFont(const QFont& f) { setFont(f); }
     void SetForeColor(const QColor& c);
 
     std::function<void()> onChange;
@@ -60,9 +56,9 @@ private:
 
 // The list of files of one folder whose names match a pattern such as
 // "*.jpg;*.gif;*.bmp" (letter case ignored), sorted by name. Selecting a row,
-// by the user or from code, raises onClick; so does a user's click on the
-// row that is already selected.
-class FileList : public Ctl<QListWidget> {
+// by the user or from code, raises onClick (see ListRows); so does a user's
+// left click on the row that is already selected.
+class FileList : public ListRows {
 public:
     explicit FileList(QWidget* parent);
 
@@ -73,16 +69,10 @@ public:
     void Refresh();
     // The selected file's name, empty while no row is selected.
     QString FileName() const;
-    int ListCount() const { return count(); }
-    QString List(int row) const { return (row >= 0 && row < count()) ? item(row)->text() : QString(); }
-    int ListIndex() const { return currentRow(); }
-    void SetListIndex(int row) { setCurrentRow(row); }
-    void SetFont(const QFont& f) { setFont(f); }
     QColor BackColor() const { return back_; }
     void SetBackColor(const QColor& c);
     void SetForeColor(const QColor& c);
 
-    std::function<void()> onClick;
     std::function<void(int button, int shift, int x, int y)> onMouseMove;
 
 protected:
@@ -94,5 +84,4 @@ private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
     QColor back_{255, 255, 255};
-    bool reading_ = false;
 };

@@ -191,11 +191,9 @@ void Form::keyPressEvent(QKeyEvent* e)
     int code = keys::virtualKey(e);
     if (code)
         Form_KeyDown(code, keys::shiftState(e));
-    const QString t = e->text();
-    if (t.size() == 1 && keys::cp1252(t[0]) > 0) {
-        int ascii = keys::cp1252(t[0]);
+    int ascii = keys::keyAscii(e);
+    if (ascii)
         Form_KeyPress(ascii);
-    }
     e->accept();
 }
 

@@ -84,6 +84,33 @@ int shiftState(const QKeyEvent* e)
     return s;
 }
 
+int keyAscii(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace: return vkBack;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return vkTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return vkReturn;
+    case Qt::Key_Escape: return vkEscape;
+    case Qt::Key_Delete: return 0;
+    default: break;
+    }
+    const Qt::KeyboardModifiers m = e->modifiers();
+    const bool ctrl = (m & Qt::ControlModifier) && !(m & Qt::AltModifier);
+    // Qt may give Ctrl+letter its letter as text; Windows gives the control code.
+    if (ctrl && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    const QString t = e->text();
+    if (t.size() != 1)
+        return 0;
+    const int code = cp1252(t[0]);
+    if (code == 0x7F || code <= 0)
+        return 0;
+    // The other control codes come only from Ctrl with a key.
+    if (code < 0x20 && !ctrl)
+        return 0;
+    return code;
+}
+
 int virtualKey(const QKeyEvent* e)
 {
     const int k = e->key();

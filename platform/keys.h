@@ -24,6 +24,13 @@ enum Vk {
 // The virtual-key code of a key event (0 when it has none).
 int virtualKey(const QKeyEvent* e);
 
+// The character code that a key press carries, as on Windows: a printable
+// character in Windows-1252, Backspace 8, Tab 9, Enter 13, Escape 27, Ctrl
+// with a letter its control code (Ctrl+A 1 to Ctrl+Z 26), Ctrl with [ \ ] ^ _
+// 27 to 31. 0 for a key that types no character: Delete (whose text Qt gives
+// as DEL), arrows, function keys, a character the code page lacks.
+int keyAscii(const QKeyEvent* e);
+
 // The shift state of a key event.
 int shiftState(const QKeyEvent* e);
 

@@ -186,9 +186,6 @@ void frmWord1::Design()
             BotonOk();
             return;
         }
-        // Delete edits the box; it types no character.
-        if (ascii == 127)
-            return;
         ascii = Verificar_Tecla(ascii);
     };
     Timer1->onTimer = [this] { Timer1_Timer(); };

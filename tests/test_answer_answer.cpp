@@ -155,6 +155,35 @@ private slots:
         QVERIFY(f.frmeAnswer->Visible());
     }
 
+    // The editing keys edit the answer as in any text box; Delete comes as
+    // the X server sends it, with the text DEL.
+    void editingKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << QStringLiteral("abd");
+        QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << QStringLiteral("abd");
+        QTest::newRow("Delete of a selection") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << QStringLiteral("ab");
+    }
+    void editingKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(QString, shown);
+        frmPellorin& f = game(QStringLiteral("SOL"));
+        type(f.txtWord, QStringLiteral("abcd"));
+        QTest::keyClick(f.txtWord, Qt::Key_Left);
+        QTest::keyClick(f.txtWord, Qt::Key_Left);
+        if (mods & Qt::ShiftModifier)
+            QTest::keyClick(f.txtWord, Qt::Key_End, Qt::ShiftModifier);
+        QTest::sendKeyEvent(QTest::Click, f.txtWord, Qt::Key(key), QStringLiteral("\x7f"),
+                            Qt::KeyboardModifiers(mods & Qt::KeypadModifier));
+        QCOMPARE(f.txtWord->Text(), shown);
+        QVERIFY(f.frmeAnswer->Visible());
+        QCOMPARE(f.Errores, 0);
+    }
+
     // Pasted characters pass the filter; the OK refuses them and the game goes on.
     void pastedSymbolRefused_data()
     {

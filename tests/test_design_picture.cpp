@@ -157,6 +157,50 @@ private slots:
         QCOMPARE(Var.ConfCarpetaFondo, withSep(dir));
     }
 
+    // Only a left click (or the keys) chooses a picture: the Tab that gives
+    // the file list the focus and a right click on a file choose none, and
+    // "Guardar y cerrar" then keeps the saved picture.
+    void onlyAChoiceSetsThePicture_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Tab into the file list") << QStringLiteral("tab");
+        QTest::newRow("right click on a file") << QStringLiteral("right");
+        QTest::newRow("right double click on a file") << QStringLiteral("right twice");
+    }
+    void onlyAChoiceSetsThePicture()
+    {
+        QFETCH(QString, action);
+        const QString dir = designfixture::makePictures();
+        Var.ConfCarpetaFondo = dir;
+        const QString saved = withSep(dir) + QStringLiteral("c.bmp");
+        Var.ConfFondoJuego = saved;
+        frmDiseño& w = designfixture::openDesign();
+        frmPellorin& g = frmPellorin::object();
+        QVERIFY(testsupport::showActive(w));
+        const QSize shown = sizeOf(g.imgFondo->Picture());
+
+        if (action == QLatin1String("tab")) {
+            w.Dir1->SetFocus();
+            QTest::keyClick(w.Dir1, Qt::Key_Tab);
+            QVERIFY(w.File1->hasFocus());
+        } else {
+            const QPoint at = w.File1->visualItemRect(w.File1->item(0)).center();
+            QCOMPARE(w.File1->List(0), QStringLiteral("a.jpg"));
+            if (action == QLatin1String("right"))
+                QTest::mouseClick(w.File1->viewport(), Qt::RightButton, {}, at);
+            else
+                QTest::mouseDClick(w.File1->viewport(), Qt::RightButton, {}, at);
+        }
+        QCOMPARE(w.File1->ListIndex(), -1);
+        QCOMPARE(w.File1->FileName(), QString());
+        QCOMPARE(Var.ConfFondoJuego, saved);
+        QCOMPARE(sizeOf(g.imgFondo->Picture()), shown);
+
+        QTest::mouseClick(w.cmdOk, Qt::LeftButton);
+        QVERIFY(!w.IsLoaded());
+        QCOMPARE(settingsLines().value(0), saved);
+    }
+
     // A saved folder with its closing separator opens as that folder; an
     // empty or one-character folder opens the root.
     void savedFolderAtTheLoad_data()

@@ -326,6 +326,31 @@ private slots:
         QCOMPARE(Var.SeccionOpciones, 2);
     }
 
+    // A right click on a row selects nothing: the section stays, and in the
+    // free editor the current line stays.
+    void aRightClickSwitchesNothing()
+    {
+        Var.SeccionOpciones = 2;
+        frmOptions& w = optest::abrir(optest::lineasBase());
+        for (int row : {0, 1, 3}) {
+            const QPoint at = w.lstOptions->visualItemRect(w.lstOptions->item(row)).center();
+            QTest::mouseClick(w.lstOptions->viewport(), Qt::RightButton, {}, at);
+            QCOMPARE(w.lstOptions->ListIndex(), 2);
+            QCOMPARE(seccionVisible(w), 2);
+            QCOMPARE(Var.SeccionOpciones, 2);
+        }
+
+        optest::clicFila(w.lstOptions, 3);
+        optest::clicFila(w.List2, 4);
+        for (ListBox* l : {w.List1, w.List2}) {
+            const QPoint at = l->visualItemRect(l->item(7)).center();
+            QTest::mouseClick(l->viewport(), Qt::RightButton, {}, at);
+            QCOMPARE(l->ListIndex(), 4);
+        }
+        QCOMPARE(w.FilaActual, 4);
+        QCOMPARE(w.txtChange->Text(), optest::lineasBase().at(4));
+    }
+
     void theWindowReopensOnTheLastSection()
     {
         Var.SeccionOpciones = 2; // as the splash window leaves it

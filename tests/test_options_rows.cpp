@@ -197,6 +197,42 @@ private slots:
         }
     }
 
+    // A number too large for a double lies above every bound, whether the
+    // file brings it at the load or a paste brings it at once; saving then
+    // stores the "24" the box was given.
+    void aThemeTooLargeForANumberIsRefused_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("file 1e400") << true << "1e400" << true;
+        QTest::newRow("pasted 1e400") << false << "1e400" << true;
+        QTest::newRow("pasted 9e999999") << false << "9e999999" << true;
+        QTest::newRow("pasted -1e400") << false << "-1e400" << false;
+    }
+    void aThemeTooLargeForANumberIsRefused()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        Var.SeccionOpciones = 2;
+        QStringList lines = optest::lineasBase();
+        if (fromFile)
+            lines[10] = text;
+        frmOptions& w = optest::abrir(lines);
+        if (!fromFile) {
+            QGuiApplication::clipboard()->setText(text);
+            w.txtChk[1]->setFocus();
+            w.txtChk[1]->selectAll();
+            QTest::keyClick(w.txtChk[1], Qt::Key_V, Qt::ControlModifier);
+        }
+        const QString kept = refused ? QStringLiteral("24") : text;
+        QCOMPARE(prompts(), refused ? QStringList{QStringLiteral("No existen más temas para jugar.")} : QStringList());
+        QCOMPARE(w.txtChk[1]->Text(), kept);
+        w.lblSave_Click();
+        QCOMPARE(ConfDividirLineas(conftest::fileBytes()).value(10), kept);
+    }
+
     // ---- name box ----------------------------------------------------------------
 
     void theNameBoxGivesWayToTyping()

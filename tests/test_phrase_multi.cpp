@@ -70,6 +70,20 @@ private slots:
         testsupport::initApplication();
     }
 
+    // Delete edits the phrase as in any text box, sent as the X server
+    // sends it, with the text DEL; the counter follows.
+    void deleteEditsThePhrase()
+    {
+        frmWord1& w = open();
+        QTest::keyClicks(w.txtWord, QStringLiteral("abcd"));
+        QTest::keyClick(w.txtWord, Qt::Key_Left);
+        QTest::keyClick(w.txtWord, Qt::Key_Left);
+        QTest::sendKeyEvent(QTest::Click, w.txtWord, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+        QCOMPARE(w.txtWord->Text(), QStringLiteral("abd"));
+        Clock::Advance(10);
+        QCOMPARE(w.lblLettersLimit->Caption(), QStringLiteral("CARACTERES: 3/42"));
+    }
+
     void opensInFreeModeReadyForTyping()
     {
         frmWord1& w = open();

@@ -388,6 +388,9 @@ private slots:
         QTest::newRow("22") << "22" << 22.0;
         QTest::newRow("24") << "24" << 24.0;
         QTest::newRow("25 keeps") << "25" << 7.0;
+        QTest::newRow("too large keeps") << "1e400" << 7.0;
+        QTest::newRow("too large below zero keeps") << "-1e400" << 7.0;
+        QTest::newRow("too small reads 0") << "1e-400" << 0.0;
         QTest::newRow("leading number") << "12abc" << 12.0;
         QTest::newRow("leading blank") << " 5" << 5.0;
     }
