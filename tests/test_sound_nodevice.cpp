@@ -5,19 +5,7 @@
 #include <QtTest>
 
 #include "platform/sound.h"
-
-namespace {
-QtMessageHandler gPrevious = nullptr;
-int gSoundWarnings = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
-{
-    if (type == QtWarningMsg && msg.startsWith(QLatin1String("Sound:")))
-        ++gSoundWarnings;
-    if (gPrevious)
-        gPrevious(type, ctx, msg);
-}
-} // namespace
+#include "support/sound_warnings.h"
 
 class TestSoundNoDevice : public QObject {
     Q_OBJECT
@@ -26,9 +14,9 @@ private slots:
     {
         // Before the first sound: SDL reads the driver when it starts.
         qputenv("SDL_AUDIODRIVER", "no_such_audio_driver");
-        gPrevious = qInstallMessageHandler(countWarnings);
+        soundwarnings::install();
     }
-    void cleanupTestCase() { qInstallMessageHandler(gPrevious); }
+    void cleanupTestCase() { soundwarnings::uninstall(); }
 
     void playsReturnPromptly()
     {
@@ -40,7 +28,7 @@ private slots:
             QVERIFY2(t.elapsed() < 1000, qPrintable(QStringLiteral("sound %1 took %2 ms").arg(id).arg(t.elapsed())));
             QVERIFY(sound::DevicePlayer::DeviceFailed());
         }
-        QCOMPARE(gSoundWarnings, 1);
+        QCOMPARE(soundwarnings::count(), 1);
     }
 
     void brokenImageStillReturns()
@@ -50,7 +38,7 @@ private slots:
         PlaySoundMemory(LoadResData(103).left(100));
         PlaySoundMemory(QByteArray());
         QVERIFY(t.elapsed() < 200);
-        QCOMPARE(gSoundWarnings, 1);
+        QCOMPARE(soundwarnings::count(), 1);
     }
 };
 

@@ -10,21 +10,11 @@
 
 #include "platform/sound.h"
 #include "support/fake_audio.h"
+#include "support/sound_warnings.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-QtMessageHandler gPrevious = nullptr;
-int gSoundWarnings = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
-{
-    if (type == QtWarningMsg && msg.startsWith(QLatin1String("Sound:")))
-        ++gSoundWarnings;
-    if (gPrevious)
-        gPrevious(type, ctx, msg);
-}
 
 long long framesOf(int id)
 {
@@ -81,9 +71,9 @@ struct Later {
 class TestSoundRecovery : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { gPrevious = qInstallMessageHandler(countWarnings); }
-    void cleanupTestCase() { qInstallMessageHandler(gPrevious); }
-    void init() { gSoundWarnings = 0; }
+    void initTestCase() { soundwarnings::install(); }
+    void cleanupTestCase() { soundwarnings::uninstall(); }
+    void init() { soundwarnings::reset(); }
 
     void frozenInTheMiddleOfASound();
     void frozenBeforeTheSoundStarts();
@@ -108,7 +98,7 @@ void TestSoundRecovery::frozenInTheMiddleOfASound()
     }
     QVERIFY2(p.took >= 3400 && p.took <= 3700, qPrintable(QString::number(p.took)));
     QVERIFY(player.LastFailed());
-    QCOMPARE(gSoundWarnings, 1);
+    QCOMPARE(soundwarnings::count(), 1);
 
     // It wakes a little after the player gave up.
     std::this_thread::sleep_for(100ms);
@@ -126,7 +116,7 @@ void TestSoundRecovery::frozenInTheMiddleOfASound()
     VERIFY_WHOLE(audio, 103);
     QVERIFY(!player.LastFailed());
     QCOMPARE(audio->Sounds().size(), 3);
-    QCOMPARE(gSoundWarnings, 1);
+    QCOMPARE(soundwarnings::count(), 1);
 }
 
 // The server stops answering before a sound opens, and two sounds are given
@@ -144,7 +134,7 @@ void TestSoundRecovery::frozenBeforeTheSoundStarts()
     p = play(player, 106);
     QVERIFY2(p.took >= lengthMs(106) + 950 && p.took <= lengthMs(106) + 1200, qPrintable(QString::number(p.took)));
     QVERIFY(player.LastFailed());
-    QCOMPARE(gSoundWarnings, 1);
+    QCOMPARE(soundwarnings::count(), 1);
 
     audio->Thaw();
     std::this_thread::sleep_for(300ms);
@@ -160,7 +150,7 @@ void TestSoundRecovery::frozenBeforeTheSoundStarts()
     VERIFY_WHOLE(audio, 105);
     QCOMPARE(audio->Sounds().size(), 3);
     QVERIFY(!player.LastFailed());
-    QCOMPARE(gSoundWarnings, 1);
+    QCOMPARE(soundwarnings::count(), 1);
 }
 
 // The server is killed in the middle of a sound: the player stops waiting at
@@ -180,7 +170,7 @@ void TestSoundRecovery::killedAndStartedAgain()
     QVERIFY2(p.took >= 140 && p.took < 400, qPrintable(QString::number(p.took)));
     QVERIFY(player.LastFailed());
     QVERIFY(audio->Sounds().last().heard < framesOf(105) / 4);
-    QCOMPARE(gSoundWarnings, 1);
+    QCOMPARE(soundwarnings::count(), 1);
 
     for (int id : {104, 106, 101}) {
         p = play(player, id);
@@ -188,7 +178,7 @@ void TestSoundRecovery::killedAndStartedAgain()
         QVERIFY(player.LastFailed());
     }
     QCOMPARE(audio->FailedOpens(), 3);
-    QCOMPARE(gSoundWarnings, 1);
+    QCOMPARE(soundwarnings::count(), 1);
 
     audio->Restart();
     p = play(player, 103);
@@ -199,7 +189,7 @@ void TestSoundRecovery::killedAndStartedAgain()
     audio->Kill();
     play(player, 104);
     QVERIFY(player.LastFailed());
-    QCOMPARE(gSoundWarnings, 2);
+    QCOMPARE(soundwarnings::count(), 2);
     audio->Restart();
     play(player, 104);
     VERIFY_WHOLE(audio, 104);
