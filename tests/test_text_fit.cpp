@@ -314,6 +314,18 @@ private slots:
         }
     }
 
+    // The menus' shortcuts keep the key names of the game's texts.
+    void menuShortcutsReadCtrl()
+    {
+        frmPellorin& game = playfixture::openWindow();
+        const QList<QPair<MenuItem*, QString>> items = {
+            {game.mnuSounds, QStringLiteral("Ctrl+S")}, {game.mnuMenuAuto, QStringLiteral("Ctrl+A")},
+            {game.mnuNames, QStringLiteral("Ctrl+J")}, {game.mnuMenuNew, QStringLiteral("F2")},
+        };
+        for (const auto& [item, text] : items)
+            QCOMPARE(item->Action()->shortcut().toString(QKeySequence::NativeText), text);
+    }
+
     void switchesDrawnAsPushButtonsShowOnAndOff()
     {
         playfixture::setPlayers(3);
