@@ -717,14 +717,9 @@ bool OptionButton::hitButton(const QPoint& pos) const
 namespace {
 
 // Only the left button chooses a row: the others' presses, releases and
-// double clicks never reach the list's own handling.
-bool choosingButton(const QMouseEvent* e)
-{
-    return e->button() == Qt::LeftButton;
-}
-
-// Keeps every button but the left one from the rows of a drop-down list's
-// open list, where a release would choose the row under the pointer.
+// double clicks never reach the rows of a list (where Qt's right press
+// moves the current row) nor of a drop-down list's open list (where any
+// release chooses the row under the pointer).
 class LeftButtonOnly : public QObject {
 public:
     using QObject::QObject;
@@ -736,7 +731,7 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            return !choosingButton(static_cast<QMouseEvent*>(e));
+            return static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton;
         default:
             return false;
         }
@@ -748,6 +743,7 @@ protected:
 ListRows::ListRows(QWidget* parent) : Ctl<QListWidget>(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    viewport()->installEventFilter(new LeftButtonOnly(this));
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && !quiet_ && onClick) onClick();
     });
@@ -762,33 +758,6 @@ void ListRows::focusInEvent(QFocusEvent* e)
     QListWidget::focusInEvent(e);
     if (none && currentRow() >= 0)
         setCurrentRow(-1);
-}
-
-void ListRows::mousePressEvent(QMouseEvent* e)
-{
-    if (!choosingButton(e)) {
-        e->accept();
-        return;
-    }
-    QListWidget::mousePressEvent(e);
-}
-
-void ListRows::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (!choosingButton(e)) {
-        e->accept();
-        return;
-    }
-    QListWidget::mouseReleaseEvent(e);
-}
-
-void ListRows::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (!choosingButton(e)) {
-        e->accept();
-        return;
-    }
-    QListWidget::mouseDoubleClickEvent(e);
 }
 
 ComboBox::ComboBox(QWidget* parent) : Ctl<QComboBox>(parent)

@@ -440,9 +440,6 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
     // While set, a change of row raises no click (the list filling itself,
     // the focus coming in).
