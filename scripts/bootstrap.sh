@@ -74,8 +74,8 @@ if [ -n "$unwritable" ]; then
       echo "Give the build folder to $user with:"
       as_root_commands "chown -R $(quoted "$user"): $(quoted "$build")"
     else
-      echo "Give that folder to $user with:"
-      as_root_commands "chown $(quoted "$user"): $(quoted "$unwritable")"
+      echo "Make it for $user with:"
+      as_root_commands "mkdir -p $(quoted "$build") && chown $(quoted "$user"): $(quoted "$build")"
     fi
   } >&2
   exit 1
@@ -95,7 +95,7 @@ step_failed() {
   echo "That step failed (exit status $1): $3"
   if [ "$total" -gt "$shown" ]; then
     errors=$(tail -n +"$2" "$log" | head -n "$((total - shown))" |
-             grep -i -m 5 -E 'error:|CMake Error|^E: |undefined reference' || true)
+             grep -m 5 -E '(^|: )(fatal )?error:|CMake Error|^E: |undefined reference' || true)
     if [ -n "$errors" ]; then
       echo "Its first error lines:"
       printf '%s\n' "$errors"
@@ -174,7 +174,7 @@ if [ ${#missing[@]} -gt 0 ]; then
           cannot_install "sudo does not let $user run commands as root" ;;
       esac
       in_sudo_group ||
-        cannot_install "sudo lets in the groups sudo, admin and wheel, and $user is in none of them"
+        cannot_install "sudo lets in the members of the groups sudo, admin and wheel; $user is in none of them"
       if ! { : </dev/tty; } 2>/dev/null; then
         cannot_install "sudo asks for a password, and there is no terminal to type it on"
       fi

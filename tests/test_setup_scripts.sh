@@ -73,6 +73,8 @@ case "$FAKE_FAIL" in
   build-long)
     [ $step = build ] || exit 0
     echo "[ 40%] Building CXX object CMakeFiles/pellorin.dir/core/board.cpp.o"
+    echo "In file included from /usr/include/c++/12/bits/ios_base.h:46,"
+    echo "                 from /usr/include/c++/12/system_error:41,"
     echo "/src/core/board.cpp:12:5: error: 'Tablero' was not declared in this scope"
     i=0
     while [ $i -lt 60 ]; do echo "/src/core/board.cpp:12:5: note: candidate $i"; i=$((i + 1)); done
@@ -108,7 +110,7 @@ run() {
   calls=$(cat "$CALLS")
   label="$name"
 }
-has() { grep -qF -- "$2" <<<"$1"; }
+has() { [[ "$1" == *"$2"* ]]; }
 expect_status() { [ "$status" -eq "$1" ] || fail "$label: exit status $status, not $1"$'\n'"$out"; }
 expect_out() { has "$out" "$1" || fail "$label: no \"$1\" in"$'\n'"$out"; }
 expect_no_out() { ! has "$out" "$1" || fail "$label: \"$1\" in"$'\n'"$out"; }
@@ -173,7 +175,7 @@ while IFS='|' read -r name sudo groups missing reason commands; do
   [ "$got" = "$commands" ] || fail "$label: the printed commands gave '$got', not '$commands'"$'\n'"$out"
 done <<'EOF'
 no sudo|none|alice users|g++ fonts-comic-neue|sudo is not installed|su: g++ fonts-comic-neue;
-sudo refuses|refuse|alice users|qt6-base-dev|and alice is in none of them|su: qt6-base-dev;sudo: qt6-base-dev;
+sudo refuses|refuse|alice users|qt6-base-dev|alice is in none of them|su: qt6-base-dev;sudo: qt6-base-dev;
 sudo in the group but no terminal|refuse|alice sudo|make pkg-config|no terminal to type it on|su: make pkg-config;sudo: make pkg-config;
 EOF
 
