@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/composedkeys.h"
 #include "platform/keys.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
@@ -89,6 +90,7 @@ Form::Form(const QString& objectName) : QWidget(nullptr)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_QuitOnClose, false);
+    composedkeys::install();
     SetBorderStyle(FixedSingle);
 }
 
