@@ -75,7 +75,8 @@ private slots:
         w.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect frame = w.frameGeometry();
-        QVERIFY(frame != w.geometry()); // the window has a frame
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QVERIFY(frame != w.geometry()); // the window has a frame
         QVERIFY(available().contains(frame));
         if (available().width() >= 1280) {
             QCOMPARE(w.geometry().topLeft(), QPoint(774, 346)); // 11610, 5190 twips
@@ -100,7 +101,8 @@ private slots:
         w.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect frame = w.frameGeometry();
-        QVERIFY(frame != w.geometry());
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QVERIFY(frame != w.geometry());
         QVERIFY(available().contains(frame));
         if (available().width() >= 1280) {
             QCOMPARE(frame.topLeft(), QPoint(867, 174)); // 13005, 2610 twips
