@@ -9,9 +9,12 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
+#include "platform/composedkeys.h"
 #include "platform/keys.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 
 namespace {
@@ -87,6 +90,7 @@ Form::Form(const QString& objectName) : QWidget(nullptr)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_QuitOnClose, false);
+    composedkeys::install();
     SetBorderStyle(FixedSingle);
 }
 
@@ -121,6 +125,8 @@ void Form::Show()
         return; // the load unloaded the window again
     if (!placed_)
         place();
+    if (settle_ && !isVisible())
+        settlePlace();
     show();
     raise();
     activateWindow();
@@ -289,8 +295,52 @@ void Form::Move(int left, int top)
 {
     left_ = left;
     top_ = top;
+    innerPlace_ = false;
     move(twips::toPx(left), twips::toPx(top));
     placed_ = true;
+    settle_ = true;
+}
+
+void Form::MoveInner(int left, int top)
+{
+    innerLeft_ = left;
+    innerTop_ = top;
+    innerPlace_ = true;
+    // The outer place as the layout counts the frame; the platform's own
+    // frame decides the real one.
+    left_ = left - kFrameTwips / 2;
+    top_ = top - (kCaptionTwips - kFrameTwips / 2);
+    placed_ = true;
+    settle_ = true;
+}
+
+void Form::settlePlace()
+{
+    settle_ = false;
+    // The frame around the inner area: the platform's once the window has
+    // been on the screen, else the one the layout counts with.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && border_ != Borderless) {
+        const int side = twips::toPx(kFrameTwips / 2);
+        frame = QMargins(side, twips::toPx(kCaptionTwips) - side, side, side);
+    }
+    const QSize inner = size();
+    const QPoint at = innerPlace_ ? QPoint(twips::toPx(innerLeft_), twips::toPx(innerTop_))
+                                  : QPoint(twips::toPx(left_), twips::toPx(top_));
+    const QRect outer = innerPlace_ ? QRect(at, inner).marginsAdded(frame)
+                                    : QRect(at, inner.grownBy(frame));
+    const QRect fitted = placement::keepWithin(outer, placement::availableAreaFor(outer));
+    if (innerPlace_) {
+        // The inner area itself: a geometry set before the window is shown
+        // is the inner area's under every window manager.
+        setGeometry(QRect(fitted.topLeft() + QPoint(frame.left(), frame.top()), inner));
+    } else if (fitted.topLeft() != outer.topLeft()) {
+        move(fitted.topLeft());
+    }
+    if (fitted.topLeft() != outer.topLeft()) {
+        left_ = twips::fromPx(fitted.x());
+        top_ = twips::fromPx(fitted.y());
+    }
 }
 
 void Form::layoutChildren()
@@ -332,6 +382,7 @@ void Form::place()
     } else {
         move(twips::toPx(left_), twips::toPx(top_));
     }
+    settle_ = true;
 }
 
 MenuItem* Form::AddMenu(const QString& name, const QString& caption)

@@ -74,6 +74,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     void Move(int left, int top);
+    // Places the inner area (below the title bar, within the borders) at a
+    // point of the screen, whatever frame the window manager draws.
+    void MoveInner(int left, int top);
     void SetWidth(int w);
     void SetHeight(int h);
     int ScaleWidth() const;   // client width in twips
@@ -129,6 +132,7 @@ private:
     friend class FormClient;
     void layoutChildren();
     void place();
+    void settlePlace();
     void teardown();
     bool unloadWith(int mode);
 
@@ -138,6 +142,9 @@ private:
     QColor back_{240, 240, 240};
     bool loaded_ = false;
     bool placed_ = false;
+    bool settle_ = false;      // placed since it was last shown
+    bool innerPlace_ = false;  // the place is the inner area's
+    int innerLeft_ = 0, innerTop_ = 0;
     bool designing_ = false;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     StartUp startUp_ = CenterScreen;

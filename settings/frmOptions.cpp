@@ -57,8 +57,7 @@ void frmOptions::Design()
     SetBorderStyle(FixedDialog);
     SetClientSize(6855, 4110);
     SetStartUpPosition(Manual);
-    // Outer position, so that the inner area lies at its place.
-    Move(kInnerLeft - kFrameTwips / 2, kInnerTop - (kCaptionTwips - kFrameTwips / 2));
+    MoveInner(kInnerLeft, kInnerTop);
     QWidget* c = Client();
 
     lstOptions = new ListBox(c);

@@ -3,8 +3,14 @@
 #include <QFontMetrics>
 
 #include "core/basVariables.h"
+#include "platform/onscreen.h"
 #include "platform/program.h"
 #include "setup/frmMenu.h"
+
+namespace {
+// How long the card waits to be drawn before it starts all the same.
+constexpr int kExposeWaitMs = 3000;
+} // namespace
 
 frmInicio::frmInicio() : Form(QStringLiteral("frmInicio")) {}
 
@@ -66,9 +72,10 @@ void frmInicio::Design()
 
     SetDrawOrder({Image1, Shape3, Shape4, lblWord, Shape2, Shape1});
 
-    Timer1 = new Timer(c, 30, true);
+    // The fade and the bars start when the card is on the screen (Form_Load).
+    Timer1 = new Timer(c, 30, false);
     Timer1->onTimer = [this] { Timer1_Timer(); };
-    Timer2 = new Timer(c, 30, true);
+    Timer2 = new Timer(c, 30, false);
     Timer2->onTimer = [this] { Timer2_Timer(); };
     Timer3 = new Timer(c, 500, false);
     Timer3->onTimer = [this] { Timer3_Timer(); };
@@ -81,6 +88,12 @@ void frmInicio::Form_Load()
     for (int i = 1; i <= 9; ++i)
         Var.NombreJugador[i] = QStringLiteral("JUGADOR %1").arg(i);
     Desvanecer = 250;
+    // The animation and the hand-over run from the moment the card is drawn,
+    // which may be well after its show; a card never drawn starts anyway.
+    onscreen::whenExposed(this, Client(), kExposeWaitMs, [this] {
+        Timer1->SetEnabled(true);
+        Timer2->SetEnabled(true);
+    });
 }
 
 void frmInicio::Timer1_Timer()

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/timer.h"
 #include "settings/frmDiseno.h"
+#include "setup/frmInicio.h"
 #include "setup/frmMenu.h"
 #include "setup/frmNames.h"
 #include "setup/frmWord1.h"
@@ -164,8 +165,10 @@ private slots:
         QCOMPARE(Var.NombreJugador[1], restart ? QStringLiteral("JUGADOR 1") : QStringLiteral("ANA"));
         QCOMPARE(Var.NombreJugador[3], restart ? QStringLiteral("JUGADOR 3") : QStringLiteral("LUIS"));
         QCOMPARE(Var.NombreJugador[2], QStringLiteral("JUGADOR 2"));
-        if (restart)
+        if (restart) {
+            QVERIFY(QTest::qWaitForWindowExposed(&frmInicio::object()));
             Clock::Advance(1730); // the splash hands over to the menu
+        }
         QVERIFY(frmMenu::object().IsLoaded());
         // The next game window starts from the same points and names.
         frmMenu::object().cmdOption1_Click();

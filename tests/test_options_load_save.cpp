@@ -72,8 +72,7 @@ private slots:
         QCOMPARE(w.Caption(), QStringLiteral("CONFIGURACIÓN"));
         QCOMPARE(w.ScaleWidth(), 6855);
         QCOMPARE(w.ScaleHeight(), 4110);
-        QCOMPARE(w.Left() + Form::kFrameTwips / 2, 11610);
-        QCOMPARE(w.Top() + Form::kCaptionTwips - Form::kFrameTwips / 2, 5190);
+        // Its place on the screen: test_window_places.
         QVERIFY(w.windowFlags() & Qt::Tool); // no task-bar button
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QInputMethodEvent>
 #include <QMenu>
 
 #include "core/basExecute.h"
@@ -267,6 +268,46 @@ private slots:
         QTest::keyClick(f.cmdGame, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(runs.value(QStringLiteral("mnuMenuNew")), 1);
         QCOMPARE(runs.value(QStringLiteral("mnuSounds")), 1);
+    }
+
+    // A dead accent then a letter, a Compose sequence or an input method gives
+    // the focused control the composed character: on the game button and on
+    // the window it guesses as the key of that character would, and the answer
+    // box refuses what it refuses when typed.
+    void composedCharacters()
+    {
+        frmPellorin& f = shownWindow();
+        const auto commit = [](const QString& text) {
+            QInputMethodEvent e;
+            e.setCommitString(text);
+            QCoreApplication::sendEvent(QGuiApplication::focusObject(), &e);
+        };
+        startGame();
+        for (bool onButton : {true, false}) {
+            if (onButton) {
+                f.cmdGame->setFocus();
+            } else {
+                f.cmdGame->clearFocus();
+                f.setFocus(Qt::OtherFocusReason);
+            }
+            QCOMPARE(QGuiApplication::focusObject(), onButton ? static_cast<QObject*>(f.cmdGame)
+                                                              : static_cast<QObject*>(&f));
+            Var.LetraActual.clear();
+            commit(QString::fromUtf8("á"));
+            QCOMPARE(Var.LetraActual, QString());
+            commit(QString::fromUtf8("ñ"));
+            QCOMPARE(Var.LetraActual, QString::fromUtf8("Ñ"));
+        }
+
+        FraseTablero();
+        f.tmrSound->SetEnabled(false);
+        f.BotonRespuesta();
+        QVERIFY(f.frmeAnswer->Visible());
+        f.txtWord->setFocus();
+        commit(QString::fromUtf8("á"));
+        QCOMPARE(f.txtWord->Text(), QString());
+        commit(QString::fromUtf8("ñ"));
+        QCOMPARE(f.txtWord->Text(), QString::fromUtf8("ñ"));
     }
 
     void screenKeys()

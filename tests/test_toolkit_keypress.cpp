@@ -1,15 +1,19 @@
 // Key presses carry only the characters a key types on Windows: a key with
 // no character (Delete among them, whatever text Qt gives it) raises no key
 // press, on a text box, a button or the window itself, and a text box then
-// edits with it as a text box does.
+// edits with it as a text box does. A character composed of several keys (a
+// dead accent, a Compose sequence, an input method) comes as one key press.
 
 #include <QtTest>
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/keys.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -22,6 +26,9 @@ public:
 
     TextBox* txt = nullptr;
     CommandButton* cmd = nullptr;
+    CheckBox* chk = nullptr;
+    OptionButton* opt = nullptr;
+    ListBox* lst = nullptr;
     QList<int> pressed;
 
 protected:
@@ -34,6 +41,13 @@ protected:
         cmd = new CommandButton(Client());
         cmd->Move(120, 720, 1500, 400);
         cmd->onKeyPress = [this](int& a) { pressed << a; };
+        chk = new CheckBox(Client());
+        chk->Move(1800, 720, 1200, 300);
+        opt = new OptionButton(Client());
+        opt->Move(3000, 720, 1200, 300);
+        lst = new ListBox(Client());
+        lst->Move(3300, 120, 1100, 500);
+        lst->AddItem(QStringLiteral("ÁRBOL"));
     }
     void Form_KeyPress(int& a) override { pressed << a; }
 };
@@ -49,6 +63,38 @@ frmKeys& window()
 void press(QWidget* w, int key, int mods, const QString& text)
 {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key(key), text, Qt::KeyboardModifiers(mods));
+}
+
+// The key presses that reach a control, as their character codes.
+class PressLog : public QObject {
+public:
+    QList<int> codes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            codes << keys::keyAscii(static_cast<QKeyEvent*>(e));
+        return false;
+    }
+};
+
+// What a dead key then a letter, a Compose sequence or an input method
+// hands the focused control: the composed text, with no key.
+void commit(const QString& text)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &e);
+}
+
+// Whether the focused control tells the platform that it takes composed
+// text (without it Qt composes nothing for it).
+bool takesComposedText()
+{
+    QInputMethodQueryEvent q(Qt::ImEnabled);
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &q);
+    return q.value(Qt::ImEnabled).toBool();
 }
 
 } // namespace
@@ -123,6 +169,54 @@ private slots:
         f.pressed.clear();
         press(&f, key, mods, text);
         QCOMPARE(f.pressed, expected);
+    }
+
+    // Every control that takes keys, and the window with none focused, gets a
+    // composed character as one key press of its code; a text box also types it.
+    void composedCharacterIsOneKeyPress_data()
+    {
+        QTest::addColumn<QString>("target");
+        for (const char* t : {"window", "button", "check box", "option button", "list", "text box"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void composedCharacterIsOneKeyPress()
+    {
+        QFETCH(QString, target);
+        frmKeys& f = window();
+        f.txt->SetText(QString());
+        QWidget* w = target == "window" ? static_cast<QWidget*>(&f)
+                   : target == "button" ? static_cast<QWidget*>(f.cmd)
+                   : target == "check box" ? static_cast<QWidget*>(f.chk)
+                   : target == "option button" ? static_cast<QWidget*>(f.opt)
+                   : target == "list" ? static_cast<QWidget*>(f.lst)
+                                      : static_cast<QWidget*>(f.txt);
+        if (w == &f) {
+            f.cmd->clearFocus();
+            f.setFocus(Qt::OtherFocusReason);
+        } else {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+        QCOMPARE(QGuiApplication::focusObject(), static_cast<QObject*>(w));
+        QVERIFY(takesComposedText());
+
+        PressLog log;
+        w->installEventFilter(&log);
+        f.pressed.clear();
+        commit(QStringLiteral("ñ"));
+        commit(QStringLiteral("á"));
+        commit(QString()); // a sequence under way: nothing yet
+        w->removeEventFilter(&log);
+        const QList<int> codes{241, 225};
+        if (w != f.txt)
+            QCOMPARE(log.codes, codes);
+        if (w == &f || w == f.cmd || w == f.txt)
+            QCOMPARE(f.pressed, codes);
+        else
+            QVERIFY(f.pressed.isEmpty()); // a control's key, not the window's
+        if (w == f.txt)
+            QCOMPARE(f.txt->Text(), QStringLiteral("ñá"));
+        QVERIFY(!f.chk->isChecked());
+        QVERIFY(!f.opt->isChecked());
     }
 
     // A box whose key filter drops every character it does not know (as the

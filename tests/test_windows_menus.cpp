@@ -390,6 +390,7 @@ private slots:
         QCOMPARE(Var.Puntos, 350L);
         QVERIFY(Var.SalidaPorMenu);
         // The splash hands over to the menu, which clears the closing road.
+        QVERIFY(QTest::qWaitForWindowExposed(&frmInicio::object()));
         Clock::Advance(1730);
         QCOMPARE(Form::LoadedForms(), QList<Form*>{&frmMenu::object()});
         QVERIFY(!Var.SalidaPorMenu);

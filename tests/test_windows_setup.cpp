@@ -35,6 +35,16 @@ QColor backColour(TextBox* b)
     return b->palette().color(QPalette::Base);
 }
 
+// The splash on the screen: its animation runs from there.
+frmInicio& shownSplash()
+{
+    frmInicio& s = frmInicio::instance();
+    s.Show();
+    if (!QTest::qWaitForWindowExposed(&s))
+        qWarning("the splash was never exposed");
+    return s;
+}
+
 frmMenu& shownMenu()
 {
     frmMenu& m = frmMenu::instance();
@@ -84,8 +94,7 @@ private slots:
         Var.NombreJugador[3] = QStringLiteral("PEPE");
         Var.PuntosOtorgados = true;
         Var.SeccionOpciones = 1;
-        frmInicio& s = frmInicio::instance();
-        s.Show();
+        frmInicio& s = shownSplash();
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(Var.NombreJugador[i], QStringLiteral("JUGADOR %1").arg(i));
         QVERIFY(!Var.PuntosOtorgados);
@@ -101,8 +110,7 @@ private slots:
 
     void splashTitleFadesInTwentyFiveSteps()
     {
-        frmInicio& s = frmInicio::instance();
-        s.Show();
+        frmInicio& s = shownSplash();
         Clock::Advance(30);
         QCOMPARE(s.lblWord->ForeColor(), QColor(240, 240, 240));
         Clock::Advance(30 * 23);
@@ -119,8 +127,7 @@ private slots:
 
     void splashBarsCrossAndTurnBlue()
     {
-        frmInicio& s = frmInicio::instance();
-        s.Show();
+        frmInicio& s = shownSplash();
         Clock::Advance(30 * 34);
         QCOMPARE(s.Shape2->Height(), 15 + 120 * 34);
         QCOMPARE(s.Shape1->Left(), 7800 - 200 * 34);
@@ -153,8 +160,7 @@ private slots:
     void splashHandsOverToTheMenu()
     {
         Var.SalidaPorMenu = true;
-        frmInicio& s = frmInicio::instance();
-        s.Show();
+        frmInicio& s = shownSplash();
         Clock::Advance(30 * 41 + 499);
         QVERIFY(s.IsLoaded());
         QVERIFY(!frmMenu::object().IsLoaded());
@@ -169,6 +175,37 @@ private slots:
         frmInicio::instance().Show();
         QCOMPARE(s.Shape2->Height(), 15);
         QCOMPARE(s.Desvanecer, 250);
+    }
+
+    // A card drawn late (a window manager mapping it late, an X server started
+    // on demand) runs its animation and hands over from the moment it is
+    // drawn; one never drawn starts after three seconds all the same.
+    void splashRunsFromItsExpose_data()
+    {
+        QTest::addColumn<bool>("exposed");
+        QTest::newRow("drawn 2 s late") << true;
+        QTest::newRow("never drawn") << false;
+    }
+    void splashRunsFromItsExpose()
+    {
+        QFETCH(bool, exposed);
+        frmInicio& s = frmInicio::instance();
+        s.Show(); // the platform's expose waits for the event loop
+        Clock::Advance(exposed ? 2000 : 2999);
+        QCOMPARE(s.lblWord->ForeColor(), kWhite);
+        QCOMPARE(s.Shape2->Height(), 15);
+        QVERIFY(!s.Timer3->Enabled());
+        if (exposed)
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+        else
+            Clock::Advance(1);
+        Clock::Advance(30);
+        QCOMPARE(s.lblWord->ForeColor(), QColor(240, 240, 240));
+        Clock::Advance(30 * 41 + 499 - 30);
+        QVERIFY(s.IsLoaded());
+        Clock::Advance(1); // 1.73 s after the start
+        QVERIFY(!s.IsLoaded());
+        QVERIFY(frmMenu::object().isVisible());
     }
 
     // ---- menu window --------------------------------------------------------
