@@ -76,6 +76,10 @@ mounts_under_root() {
 cleanup() {
   local status=$? pid m left
   trap - EXIT INT TERM HUP
+  if [ -n "$child" ]; then
+    kill "$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+  fi
   for pid in /proc/[0-9]*; do
     if [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ]; then
       kill -9 "${pid#/proc/}" 2>/dev/null || true
@@ -98,10 +102,16 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 # Runs a step with its output in the log; on failure shows the log's end.
+# Long steps run in the background so that a signal ends the script at once
+# (bash runs a trap only once the command in the foreground has ended).
+child=
 logged() {
   local status=0
   echo "---- $(date +%T) $*" >>"$log"
-  "$@" </dev/null >>"$log" 2>&1 || status=$?
+  "$@" </dev/null >>"$log" 2>&1 &
+  child=$!
+  wait "$child" || status=$?
+  child=
   if [ "$status" -ne 0 ]; then
     echo "$tag That step failed (exit code $status). The last lines of its output:" >&2
     tail -n 30 "$log" | sed "s/^/$tag /" >&2
@@ -137,13 +147,17 @@ mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
 say "Running ./test.sh in it"
 echo "$tag ================================================================"
 t=$(date +%s)
-set +e
-chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c 'cd /src && exec ./test.sh "$@"' test.sh "$@" </dev/null 2>&1 |
-  sed -u "s/^/$tag /"
-status=${PIPESTATUS[0]}
-set -e
+(
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    /bin/bash -c 'cd /src && exec ./test.sh "$@"' test.sh "$@" </dev/null 2>&1 |
+    sed -u "s/^/$tag /"
+  exit "${PIPESTATUS[0]}"
+) &
+child=$!
+status=0
+wait "$child" || status=$?
+child=
 t_run=$(seconds "$t")
 echo "$tag ================================================================"
 
