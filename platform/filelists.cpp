@@ -42,6 +42,14 @@ private:
 int buttonsOf(Qt::MouseButtons b) { return keys::mouseButtons(b); }
 using keys::shiftOf;
 
+// Small icons (16 pixels at 96 DPI), whatever size the toolkit's style would
+// choose: the rows keep the same height on every release of it.
+void setSmallIcons(QListWidget* l)
+{
+    const int side = twips::toPx(240);
+    l->setIconSize(QSize(side, side));
+}
+
 void setColour(QWidget* w, QPalette::ColorRole role, const QColor& c)
 {
     QPalette pal = w->palette();
@@ -68,6 +76,7 @@ QString CarpetaLegible(const QString& path)
 DirList::DirList(QWidget* parent) : ListRows(parent)
 {
     setItemDelegate(new IndentDelegate(this));
+    setSmallIcons(this);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     path_ = CarpetaLegible(QDir::rootPath());
@@ -172,6 +181,7 @@ void DirList::mouseDoubleClickEvent(QMouseEvent* e)
 
 FileList::FileList(QWidget* parent) : ListRows(parent)
 {
+    setSmallIcons(this);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     SetBackColor(back_);

@@ -120,6 +120,18 @@ private slots:
     // folder; the picture reaches the preview, the window's own background
     // and the game window at once. A file that is no picture turns the list
     // light red and changes nothing else; the next good one turns it white.
+    // The folder list draws its rows 270 twips (18 pixels) high, with small
+    // icons whatever size the toolkit would give them, so that it shows five
+    // folders; the file list has the same small icons.
+    void rowsKeepTheirHeight()
+    {
+        Var.ConfCarpetaFondo = designfixture::makePictures();
+        frmDiseño& w = designfixture::openDesign();
+        QCOMPARE(twips::fromPx(w.Dir1->iconSize().height()), 240);
+        QCOMPARE(twips::fromPx(w.File1->iconSize().height()), 240);
+        QCOMPARE(twips::fromPx(w.Dir1->visualItemRect(w.Dir1->item(0)).height()), 270);
+    }
+
     void choosingAPicture()
     {
         const QString dir = designfixture::makePictures();

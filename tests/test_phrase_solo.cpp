@@ -241,8 +241,8 @@ private slots:
         QCOMPARE(Var.SonidoPendiente, 2);
         if (g.cmdGame)
             QCOMPARE(g.cmdGame->Caption(), QStringLiteral("NUEVO JUEGO"));
-        if (auto* lblGame = g.findChild<Label*>(QStringLiteral("lblGame")))
-            QCOMPARE(lblGame->Caption(), QStringLiteral("JUGANDO..."));
+        if (g.lblGame)
+            QCOMPARE(g.lblGame->Caption(), QStringLiteral("JUGANDO..."));
     }
 
     void closeBoxStartsNoGame()

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 #include "core/basExecute.h"
 #include "core/basVariables.h"
@@ -89,9 +90,22 @@ bool showActive(Form& w)
     w.activateWindow();
     if (!QTest::qWaitForWindowActive(&w))
         return false;
-    if (QApplication::activeWindow() != &w)
-        QApplication::setActiveWindow(&w);
-    return QApplication::activeWindow() == &w;
+    if (QApplication::activeWindow() == &w)
+        return true;
+    // Some platforms (offscreen since Qt 6.8) keep a window they activated as
+    // their focus window after it was hidden: shown again, asking for it
+    // changes nothing there, and the application is left with no active
+    // window. A passing activation of another window gives the platform a
+    // change to report.
+    QWindow other;
+    other.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    other.setGeometry(QRect(w.geometry().topLeft(), QSize(1, 1)));
+    other.show();
+    other.requestActivate();
+    if (!QTest::qWaitForWindowActive(&other))
+        return false;
+    w.activateWindow();
+    return QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; });
 }
 
 void layPhrase(const QString& frase)
