@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QAction>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
@@ -53,6 +54,25 @@ bool CanTakeFocus(const QWidget* w)
 {
     // isVisible and isEnabled also look at the window and every panel between.
     return w && w->window()->isVisible() && w->isVisible() && w->isEnabled();
+}
+
+// The first line of a text starts at the top of its control, its baseline
+// one ascent down, as the font gives it. Where the text's own ink reaches
+// above that (an accented capital, or letters drawn thicker than their face
+// when bold is asked of a face without a bold of its own), the text moves
+// down just enough to keep that ink inside, as far as the control has room
+// below its last line's ink. Labels and text boxes share the rule, so that
+// the same text in the same font and place shows at the same height in
+// either.
+static int firstLineTop(const QFontMetrics& fm, const QString& text, int height, int lines = 1)
+{
+    if (text.isEmpty())
+        return 0;
+    const QRect ink = fm.tightBoundingRect(text);
+    const int above = -ink.top() - fm.ascent();
+    const int below = std::max(0, ink.bottom() + 1);
+    const int room = height - (lines - 1) * fm.lineSpacing() - fm.ascent() - below;
+    return std::max(0, std::min(above, room));
 }
 
 // ---- mouse ----------------------------------------------------------------
@@ -127,12 +147,12 @@ void Label::paintEvent(QPaintEvent*)
     int flags = Qt::AlignTop;
     flags |= align_ == vbCenter ? Qt::AlignHCenter : align_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     if (wrap_) flags |= Qt::TextWordWrap;
-    // The first line starts at the top. Letters drawn thicker than their face
-    // (bold asked of a face without a bold of its own) reach a little above
-    // its line: the line moves down by that much where the label has room.
+    // The text is cut at the label's inner edges, not at its own place.
+    p.setClipRect(r);
+    flags |= Qt::TextDontClip;
     const QFontMetrics fm(font());
-    const int above = std::max(0, -fm.tightBoundingRect(QStringLiteral("ÁÑ")).top() - fm.ascent());
-    r.setTop(r.top() + std::min(above, std::max(0, r.height() - fm.height() - 2 * above)));
+    const int lines = wrap_ ? std::max(1, fm.boundingRect(r, flags, caption_).height() / fm.lineSpacing()) : 1;
+    r.translate(0, firstLineTop(fm, caption_, r.height(), lines));
     // A letter whose ink overhangs its place (the accent of an Í) keeps it
     // inside the label at the edge the text is aligned to.
     if (!caption_.isEmpty()) {
@@ -329,9 +349,11 @@ TextBox::TextBox(QWidget* parent) : Ctl<QLineEdit>(parent)
             const QSignalBlocker quiet(this);
             setText(t.left(cut));
         }
+        placeText();
         if (onChange) onChange();
     });
     setMouseTracking(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     applyStyle();
 }
 
@@ -357,7 +379,34 @@ void TextBox::SetBorderStyle(int single) { border_ = single != 0; applyStyle(); 
 
 void TextBox::SetAlignment(int a)
 {
-    setAlignment(a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+    setAlignment(Qt::AlignTop |
+                 (a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft));
+}
+
+void TextBox::placeText()
+{
+    // The text starts at the top of the box's inner area, where a label's
+    // would; the toolkit keeps a margin of one pixel above it of its own.
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    const int top = firstLineTop(fontMetrics(), displayText(), inner.height()) - 1;
+    const QMargins m = textMargins();
+    if (m.top() != top)
+        setTextMargins(m.left(), top, m.right(), m.bottom());
+}
+
+void TextBox::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    placeText();
+}
+
+void TextBox::changeEvent(QEvent* e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        placeText();
 }
 
 void TextBox::applyStyle()
@@ -367,6 +416,7 @@ void TextBox::applyStyle()
     pal.setColor(QPalette::Text, fore_);
     setPalette(pal);
     setFrame(border_);
+    placeText();
 }
 
 bool TextBox::event(QEvent* e)

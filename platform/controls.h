@@ -327,6 +327,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     bool down_ = false;
@@ -335,6 +337,8 @@ private:
     QColor fore_{0, 0, 0};
     bool border_ = true;
     void applyStyle();
+    // Places the text's line where a label's first line would be.
+    void placeText();
 };
 
 // A push button. Once it has a back colour its face is drawn flat in exactly

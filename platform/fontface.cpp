@@ -117,15 +117,15 @@ QByteArray rebuild(const QRawFont& raw, const QString& family)
         return QByteArray();
     const int upem = get16(head, 18);
 
-    // The ink at the face's own size, with a thin margin against rounding.
+    // The em and the outlines stay as they are, so that the face's hinting
+    // still fits them; only the line changes: an ascent of 0.905 em and a
+    // descent of 0.215 em, the line of the face the game was drawn with, or
+    // more where the look-alike's accents or tails reach further.
     int above = 0, below = 0;
     inkExtent(raw, above, below);
-    const int margin = std::max(1, upem / 100);
-    above += margin;
-    below += margin;
+    above = std::max(above, (upem * 905 + 500) / 1000);
+    below = std::max(below, (upem * 215 + 500) / 1000);
 
-    // One em of the rebuilt face holds exactly that line.
-    put16(head, 18, above + below);
     put16(head, 44, 0);                     // macStyle: neither bold nor italic
     put16(head, 8, 0); put16(head, 10, 0);  // checkSumAdjustment, not checked by readers
     put16(hhea, 4, above);

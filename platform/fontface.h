@@ -3,16 +3,15 @@
 //
 // "Arial Rounded MT Bold" is a single face: its plain weight is already heavy,
 // and asking it for bold thickens it further. Its free look-alike ships as a
-// family of separate weights whose bold is its heaviest, and its letters reach
-// further above and below the line (its Q has a long tail). So the
+// family of separate weights whose bold is its heaviest; its capitals are
+// about as high in its em as the original's, but its line is taller. So the
 // look-alike's bold weight is rebuilt once, in memory, as a single plain face
 // of a family of its own:
-//  - its line (ascent plus descent) is exactly the ink of its accented
-//    capitals and of its descenders, so a label's first line starts with the
-//    accents and no descender falls below the line;
-//  - its letters are scaled so that this line is one em high, the height the
-//    original's letters need: a text then fits wherever a control is as high
-//    as its font's size;
+//  - its em and outlines are kept (its hinting stays right), so a text is
+//    drawn at the size asked with capitals as high as the original's;
+//  - its line (ascent 0.905 em, descent 0.215 em) is the original's, so that
+//    texts sit in their boxes, list rows and auto-sized labels take the
+//    original's height, and accented capitals and descenders stay inside;
 //  - asking it for bold thickens it, as the original does.
 
 #include <QString>
