@@ -31,7 +31,15 @@ QFont GameFont(const QString& family, double points, bool bold)
     f.setPointSizeF(points);
     // Without its rebuilt stand-in the rounded face falls back to its
     // look-alike's bold weight, as it is heavy by nature.
-    f.setBold(bold || (family == QLatin1String("Arial Rounded MT Bold") && !fontface::installRounded()));
+    if (family == QLatin1String("Arial Rounded MT Bold")) {
+        f.setBold(bold || !fontface::installRounded());
+        // The face's own hinting keeps the dots of i and j and the two dots
+        // of ü apart from their stems at small sizes; the light hinting that
+        // desktops choose joins them.
+        f.setHintingPreference(QFont::PreferFullHinting);
+    } else {
+        f.setBold(bold);
+    }
     return f;
 }
 

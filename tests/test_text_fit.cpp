@@ -244,6 +244,44 @@ int weightOf(const QFont& font)
     return int(ink / 255);
 }
 
+// How many separate pieces of solid ink a letter drawn in the font shows: two
+// for an i whose dot stands apart from its stem, one where they touch.
+int inkPieces(const QFont& font, const QString& letter)
+{
+    const QFontMetrics fm(font);
+    QImage img(4 * fm.height(), 3 * fm.height(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(fm.height(), 2 * fm.height(), letter);
+    p.end();
+    const int w = img.width(), h = img.height();
+    auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && qGray(img.pixel(x, y)) < 128; };
+    QList<bool> seen(w * h, false);
+    int pieces = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!solid(x, y) || seen[y * w + x])
+                continue;
+            ++pieces;
+            QList<QPoint> todo{QPoint(x, y)};
+            seen[y * w + x] = true;
+            while (!todo.isEmpty()) {
+                const QPoint at = todo.takeLast();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = at.x() + dx, ny = at.y() + dy;
+                        if (solid(nx, ny) && !seen[ny * w + nx]) {
+                            seen[ny * w + nx] = true;
+                            todo.append(QPoint(nx, ny));
+                        }
+                    }
+            }
+        }
+    return pieces;
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -289,6 +327,22 @@ private slots:
         frmInicio::instance().Unload();
 
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Small rounded texts (the file list, the free editor's names) keep the
+    // dots of i and j and the two dots of ü apart from their stems.
+    void dotsStayApartFromTheirStems()
+    {
+        const QList<QPair<QString, int>> letters = {
+            {QStringLiteral("i"), 2}, {QStringLiteral("j"), 2}, {QStringLiteral("í"), 2}, {QStringLiteral("ü"), 3}};
+        QStringList fused;
+        for (double points : {8.25, 11.25, 12.0}) {
+            const QFont font = GameFont(QStringLiteral("Arial Rounded MT Bold"), points);
+            for (const auto& [letter, pieces] : letters)
+                if (inkPieces(font, letter) != pieces)
+                    fused << QStringLiteral("%1 at %2 pt").arg(letter).arg(points);
+        }
+        QVERIFY2(fused.isEmpty(), qPrintable(fused.join(QStringLiteral(", "))));
     }
 
     void toolkitTextsOfTheTextBoxesAreSpanish()
