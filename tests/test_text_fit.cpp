@@ -282,6 +282,17 @@ int inkPieces(const QFont& font, const QString& letter)
     return pieces;
 }
 
+// The rows of a control that the ink of a text shown in it covers, from the
+// control's top.
+QPair<int, int> inkRows(QWidget* w, const QString& text)
+{
+    QImage blank, drawn;
+    withText(w, QString(), [&] { blank = picture(w); });
+    withText(w, text, [&] { drawn = picture(w); });
+    const QRect ink = inkBetween(drawn, blank);
+    return {ink.top(), ink.bottom()};
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -343,6 +354,47 @@ private slots:
                     fused << QStringLiteral("%1 at %2 pt").arg(letter).arg(points);
         }
         QVERIFY2(fused.isEmpty(), qPrintable(fused.join(QStringLiteral(", "))));
+    }
+
+    // A label and a text box in the same font, place and size show the same
+    // text on the same baseline.
+    void labelsAndTextBoxesShareTheirBaseline()
+    {
+        frmPellorin& game = playfixture::openWindow();
+        frmMenu& menu = frmMenu::instance();
+        menu.Show();
+        frmOptions& options = frmOptions::instance();
+        options.Show();
+        struct Pair {
+            QString what;
+            QWidget* label;
+            QWidget* box;
+            QString text;
+        };
+        const QList<Pair> pairs = {
+            {QStringLiteral("menu tile and digit box"), menu.cmdOption1, menu.cmdOption3, QStringLiteral("3")},
+            {QStringLiteral("theme caption and its box"), game.lblTheme, game.txtTheme, QStringLiteral("CANCIONES")},
+            {QStringLiteral("theme caption and its box, accented"), game.lblTheme, game.txtTheme,
+             QStringLiteral("ÁRBOLES")},
+            {QStringLiteral("style row and its number"), options.lblOpts[3], options.txtChk[0], QStringLiteral("7")},
+            {QStringLiteral("theme row and its number"), options.lblOpts[11], options.txtChk[1], QStringLiteral("12")},
+        };
+        for (const Pair& p : pairs) {
+            QVERIFY2(p.label->y() == p.box->y() && p.label->height() == p.box->height() &&
+                         p.label->font() == p.box->font(),
+                     qPrintable(p.what + QStringLiteral(": not a pair")));
+            const QPair<int, int> inLabel = inkRows(p.label, p.text);
+            const QPair<int, int> inBox = inkRows(p.box, p.text);
+            QVERIFY2(std::abs(inLabel.first - inBox.first) <= 1 && std::abs(inLabel.second - inBox.second) <= 1,
+                     qPrintable(QStringLiteral("%1: rows %2-%3 in the label, %4-%5 in the box")
+                                    .arg(p.what)
+                                    .arg(inLabel.first)
+                                    .arg(inLabel.second)
+                                    .arg(inBox.first)
+                                    .arg(inBox.second)));
+        }
+        options.Unload();
+        menu.Unload();
     }
 
     void toolkitTextsOfTheTextBoxesAreSpanish()
