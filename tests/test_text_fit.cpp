@@ -432,6 +432,27 @@ private slots:
             QCOMPARE(item->Action()->shortcut().toString(QKeySequence::NativeText), text);
     }
 
+    // Right-button menus name their keys by the usual short Spanish names
+    // (the text boxes' Redo is Ctrl+Shift+Z on X).
+    void keyNamesAreTheShortSpanishOnes_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("redo") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << QStringLiteral("Ctrl+Mayús+Z");
+        QTest::newRow("delete") << QKeySequence(Qt::Key_Delete) << QStringLiteral("Supr");
+        QTest::newRow("insert") << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << QStringLiteral("Mayús+Insert");
+        QTest::newRow("escape") << QKeySequence(Qt::Key_Escape) << QStringLiteral("Esc");
+        QTest::newRow("return") << QKeySequence(Qt::ALT | Qt::Key_Return) << QStringLiteral("Alt+Intro");
+        QTest::newRow("pages") << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << QStringLiteral("Ctrl+Re Pág");
+        QTest::newRow("back space") << QKeySequence(Qt::CTRL | Qt::Key_Backspace) << QStringLiteral("Ctrl+Retroceso");
+    }
+    void keyNamesAreTheShortSpanishOnes()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, text);
+        QCOMPARE(keys.toString(QKeySequence::NativeText), text);
+    }
+
     void switchesDrawnAsPushButtonsShowOnAndOff()
     {
         playfixture::setPlayers(3);
