@@ -27,19 +27,11 @@
 
 QFont GameFont(const QString& family, double points, bool bold)
 {
+    if (family == QLatin1String("Arial Rounded MT Bold"))
+        return fontface::rounded(points, bold);
     QFont f(family);
     f.setPointSizeF(points);
-    // Without its rebuilt stand-in the rounded face falls back to its
-    // look-alike's bold weight, as it is heavy by nature.
-    if (family == QLatin1String("Arial Rounded MT Bold")) {
-        f.setBold(bold || !fontface::installRounded());
-        // The face's own hinting keeps the dots of i and j and the two dots
-        // of ü apart from their stems at small sizes; the light hinting that
-        // desktops choose joins them.
-        f.setHintingPreference(QFont::PreferFullHinting);
-    } else {
-        f.setBold(bold);
-    }
+    f.setBold(bold);
     return f;
 }
 
@@ -357,11 +349,9 @@ TextBox::TextBox(QWidget* parent) : Ctl<QLineEdit>(parent)
             const QSignalBlocker quiet(this);
             setText(t.left(cut));
         }
-        placeText();
         if (onChange) onChange();
     });
     setMouseTracking(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     applyStyle();
 }
 
@@ -387,34 +377,35 @@ void TextBox::SetBorderStyle(int single) { border_ = single != 0; applyStyle(); 
 
 void TextBox::SetAlignment(int a)
 {
-    setAlignment(Qt::AlignTop |
-                 (a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft));
+    setAlignment(a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 void TextBox::placeText()
 {
-    // The text starts at the top of the box's inner area, where a label's
-    // would; the toolkit keeps a margin of one pixel above it of its own.
+    // The text's line starts where a label's first line would. The toolkit
+    // centres the line between the box's margins and cuts the text there:
+    // margins reaching out beyond both edges of the box place the line and
+    // leave the text cut by the box's own edges only, as a label's.
     QStyleOptionFrame opt;
     initStyleOption(&opt);
     const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
-    const int top = firstLineTop(fontMetrics(), displayText(), inner.height()) - 1;
+    const int line = fontMetrics().height();
+    const int top = firstLineTop(fontMetrics(), displayText(), inner.height());
+    // The toolkit takes the line's height as this font's or one pixel more
+    // (rounded up from its exact height): these margins give the same place
+    // for either.
+    const int above = inner.height() + line;
+    const int below = 2 * top + 2 * line;
     const QMargins m = textMargins();
-    if (m.top() != top)
-        setTextMargins(m.left(), top, m.right(), m.bottom());
+    if (m.top() != -above || m.bottom() != -below)
+        setTextMargins(m.left(), -above, m.right(), -below);
 }
 
-void TextBox::resizeEvent(QResizeEvent* e)
+void TextBox::paintEvent(QPaintEvent* e)
 {
-    QLineEdit::resizeEvent(e);
+    // The place follows the text shown, however it was set.
     placeText();
-}
-
-void TextBox::changeEvent(QEvent* e)
-{
-    QLineEdit::changeEvent(e);
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-        placeText();
+    QLineEdit::paintEvent(e);
 }
 
 void TextBox::applyStyle()
@@ -424,7 +415,6 @@ void TextBox::applyStyle()
     pal.setColor(QPalette::Text, fore_);
     setPalette(pal);
     setFrame(border_);
-    placeText();
 }
 
 bool TextBox::event(QEvent* e)

@@ -14,6 +14,7 @@
 //    original's height, and accented capitals and descenders stay inside;
 //  - asking it for bold thickens it, as the original does.
 
+#include <QFont>
 #include <QString>
 
 namespace fontface {
@@ -21,8 +22,19 @@ namespace fontface {
 // The family name of the rebuilt stand-in of "Arial Rounded MT Bold".
 QString roundedFamily();
 
-// Builds the stand-in from the installed look-alike and registers it with the
-// application (once); false when the look-alike is not installed.
+// Builds the stand-in from the installed look-alike, or where it is missing
+// from a heavy fallback face (DejaVu Sans Bold) in the same way, and
+// registers it with the application (once); false when neither is there.
 bool installRounded();
+
+// "Arial Rounded MT Bold" at the size asked, bold where asked: the rebuilt
+// stand-in, or where its look-alike is missing a heavy fallback face, drawn
+// as much smaller as it needs for its texts to take no more room, across and
+// down, than the look-alike's.
+QFont rounded(double points, bool bold);
+
+// The line to print on the standard error when the look-alike is missing;
+// empty when it is installed.
+QString missingNotice();
 
 } // namespace fontface

@@ -5,8 +5,10 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <cstdio>
 
 #include "platform/controls.h"
+#include "platform/fontface.h"
 #include "platform/program.h"
 #include "platform/translation.h"
 
@@ -69,5 +71,10 @@ void startup::Install()
     QApplication::setWindowIcon(program::Icon());
     installLook();
     installFontSubstitutes();
+    static bool told = false;
+    if (const QString missing = fontface::missingNotice(); !missing.isEmpty() && !told) {
+        std::fprintf(stderr, "%s\n", qPrintable(missing));
+        told = true;
+    }
     translation::InstallSpanish();
 }

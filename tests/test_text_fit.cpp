@@ -18,6 +18,7 @@
 #include "core/basVariables.h"
 #include "core/frmPellorin.h"
 #include "platform/controls.h"
+#include "platform/fontface.h"
 #include "platform/form.h"
 #include "settings/frmDiseno.h"
 #include "settings/frmOptions.h"
@@ -395,6 +396,19 @@ private slots:
         }
         options.Unload();
         menu.Unload();
+    }
+
+    // Run with the look-alike hidden, the fallback stands in and says which
+    // package is missing; otherwise the look-alike is drawn.
+    void roundedTextsUseTheFaceThatIsThere()
+    {
+        const bool fallback = qEnvironmentVariableIsSet("PELLORIN_TEST_FALLBACK");
+        const QString notice = fontface::missingNotice();
+        QCOMPARE(notice.isEmpty(), !fallback);
+        if (fallback)
+            QVERIFY2(notice.contains(QLatin1String("fonts-quicksand")), qPrintable(notice));
+        QVERIFY(fontface::installRounded());
+        QCOMPARE(QFontInfo(GameFont(QStringLiteral("Arial Rounded MT Bold"), 12)).family(), fontface::roundedFamily());
     }
 
     void toolkitTextsOfTheTextBoxesAreSpanish()
