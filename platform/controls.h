@@ -168,6 +168,7 @@ public:
     int Alignment() const { return align_; }
     void SetAlignment(int a);
     void SetFont(const QFont& f) { setFont(f); update(); }
+    bool WordWrap() const { return wrap_; }
     void SetWordWrap(bool on) { wrap_ = on; update(); }
 
 protected:

@@ -176,6 +176,55 @@ QStringList cutCharacters(QWidget* w)
     return cut;
 }
 
+// The text that a control shows of its own, for the controls whose text
+// must fit them whole (a text box scrolls a long text, a list and a
+// drop-down list cut a long row, by design).
+QString ownCaption(QWidget* w)
+{
+    if (auto* l = dynamic_cast<Label*>(w))
+        return l->Caption();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->icon().isNull())
+        return QString(b->text()).remove(QLatin1Char('&'));
+    return QString();
+}
+
+// Whether the control's own caption shows whole: its ink as large as the
+// ink of the same text drawn with room all round (wrapped at the label's
+// width where it wraps).
+QString cutCaption(QWidget* w)
+{
+    const QString text = ownCaption(w);
+    if (text.trimmed().isEmpty())
+        return QString();
+    QRect expected;
+    if (auto* l = dynamic_cast<Label*>(w); l && l->WordWrap()) {
+        const int side = l->height() * 4 + 200;
+        QImage blank(l->width() + 200, side, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QImage drawn = blank;
+        QPainter p(&drawn);
+        p.setFont(l->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(100, 100, l->width() - 2 * l->BorderStyle(), side - 200), Qt::TextWordWrap, text);
+        p.end();
+        expected = inkBetween(drawn, blank);
+    } else {
+        expected = unclippedInk(w->font(), text);
+    }
+    QImage blank;
+    withText(w, QString(), [&] { blank = picture(w); });
+    QRect ink;
+    withText(w, text, [&] { ink = inkBetween(picture(w), blank); });
+    if (ink.height() >= expected.height() - 1 && ink.width() >= expected.width() - 1)
+        return QString();
+    return QStringLiteral("\"%1\" (ink %2x%3 of %4x%5)")
+        .arg(text)
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(expected.width())
+        .arg(expected.height());
+}
+
 QStringList cutTexts(Form& window)
 {
     QStringList faults;
@@ -186,7 +235,9 @@ QStringList cutTexts(Form& window)
         // A list's own parts (its scroll bars) come with the list.
         if (qobject_cast<QAbstractButton*>(w) && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
             continue;
-        const QStringList cut = cutCharacters(w);
+        QStringList cut = cutCharacters(w);
+        if (const QString caption = cutCaption(w); !caption.isEmpty())
+            cut << caption;
         if (!cut.isEmpty())
             faults << QStringLiteral("%1 %2 (%3x%4 px, %5 pt): %6")
                           .arg(window.objectName(), w->objectName(), QString::number(w->width()),
