@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QAction>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
@@ -26,11 +27,11 @@
 
 QFont GameFont(const QString& family, double points, bool bold)
 {
+    if (family == QLatin1String("Arial Rounded MT Bold"))
+        return fontface::rounded(points, bold);
     QFont f(family);
     f.setPointSizeF(points);
-    // Without its rebuilt stand-in the rounded face falls back to its
-    // look-alike's bold weight, as it is heavy by nature.
-    f.setBold(bold || (family == QLatin1String("Arial Rounded MT Bold") && !fontface::installRounded()));
+    f.setBold(bold);
     return f;
 }
 
@@ -53,6 +54,25 @@ bool CanTakeFocus(const QWidget* w)
 {
     // isVisible and isEnabled also look at the window and every panel between.
     return w && w->window()->isVisible() && w->isVisible() && w->isEnabled();
+}
+
+// The first line of a text starts at the top of its control, its baseline
+// one ascent down, as the font gives it. Where the text's own ink reaches
+// above that (an accented capital, or letters drawn thicker than their face
+// when bold is asked of a face without a bold of its own), the text moves
+// down just enough to keep that ink inside, as far as the control has room
+// below its last line's ink. Labels and text boxes share the rule, so that
+// the same text in the same font and place shows at the same height in
+// either.
+static int firstLineTop(const QFontMetrics& fm, const QString& text, int height, int lines = 1)
+{
+    if (text.isEmpty())
+        return 0;
+    const QRect ink = fm.tightBoundingRect(text);
+    const int above = -ink.top() - fm.ascent();
+    const int below = std::max(0, ink.bottom() + 1);
+    const int room = height - (lines - 1) * fm.lineSpacing() - fm.ascent() - below;
+    return std::max(0, std::min(above, room));
 }
 
 // ---- mouse ----------------------------------------------------------------
@@ -127,12 +147,12 @@ void Label::paintEvent(QPaintEvent*)
     int flags = Qt::AlignTop;
     flags |= align_ == vbCenter ? Qt::AlignHCenter : align_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     if (wrap_) flags |= Qt::TextWordWrap;
-    // The first line starts at the top. Letters drawn thicker than their face
-    // (bold asked of a face without a bold of its own) reach a little above
-    // its line: the line moves down by that much where the label has room.
+    // The text is cut at the label's inner edges, not at its own place.
+    p.setClipRect(r);
+    flags |= Qt::TextDontClip;
     const QFontMetrics fm(font());
-    const int above = std::max(0, -fm.tightBoundingRect(QStringLiteral("ÁÑ")).top() - fm.ascent());
-    r.setTop(r.top() + std::min(above, std::max(0, r.height() - fm.height() - 2 * above)));
+    const int lines = wrap_ ? std::max(1, fm.boundingRect(r, flags, caption_).height() / fm.lineSpacing()) : 1;
+    r.translate(0, firstLineTop(fm, caption_, r.height(), lines));
     // A letter whose ink overhangs its place (the accent of an Í) keeps it
     // inside the label at the edge the text is aligned to.
     if (!caption_.isEmpty()) {
@@ -358,6 +378,34 @@ void TextBox::SetBorderStyle(int single) { border_ = single != 0; applyStyle(); 
 void TextBox::SetAlignment(int a)
 {
     setAlignment(a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+void TextBox::placeText()
+{
+    // The text's line starts where a label's first line would. The toolkit
+    // centres the line between the box's margins and cuts the text there:
+    // margins reaching out beyond both edges of the box place the line and
+    // leave the text cut by the box's own edges only, as a label's.
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    const int line = fontMetrics().height();
+    const int top = firstLineTop(fontMetrics(), displayText(), inner.height());
+    // The toolkit takes the line's height as this font's or one pixel more
+    // (rounded up from its exact height): these margins give the same place
+    // for either.
+    const int above = inner.height() + line;
+    const int below = 2 * top + 2 * line;
+    const QMargins m = textMargins();
+    if (m.top() != -above || m.bottom() != -below)
+        setTextMargins(m.left(), -above, m.right(), -below);
+}
+
+void TextBox::paintEvent(QPaintEvent* e)
+{
+    // The place follows the text shown, however it was set.
+    placeText();
+    QLineEdit::paintEvent(e);
 }
 
 void TextBox::applyStyle()

@@ -168,6 +168,7 @@ public:
     int Alignment() const { return align_; }
     void SetAlignment(int a);
     void SetFont(const QFont& f) { setFont(f); update(); }
+    bool WordWrap() const { return wrap_; }
     void SetWordWrap(bool on) { wrap_ = on; update(); }
 
 protected:
@@ -327,6 +328,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool down_ = false;
@@ -335,6 +337,8 @@ private:
     QColor fore_{0, 0, 0};
     bool border_ = true;
     void applyStyle();
+    // Places the text's line where a label's first line would be.
+    void placeText();
 };
 
 // A push button. Once it has a back colour its face is drawn flat in exactly

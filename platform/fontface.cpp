@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMap>
 #include <QRawFont>
 #include <QRectF>
@@ -13,6 +14,10 @@
 namespace {
 
 const char* const kSource = "Quicksand";
+const char* const kSourcePackage = "fonts-quicksand";
+const char* const kNamed = "Arial Rounded MT Bold";
+// The heavy face that stands in where the look-alike is missing.
+const char* const kFallback = "DejaVu Sans";
 const char* const kFamily = "Pellorin Rounded";
 
 // The tables a TrueType face may carry that the rebuilt face keeps.
@@ -117,15 +122,15 @@ QByteArray rebuild(const QRawFont& raw, const QString& family)
         return QByteArray();
     const int upem = get16(head, 18);
 
-    // The ink at the face's own size, with a thin margin against rounding.
+    // The em and the outlines stay as they are, so that the face's hinting
+    // still fits them; only the line changes: an ascent of 0.905 em and a
+    // descent of 0.215 em, the line of the face the game was drawn with, or
+    // more where the look-alike's accents or tails reach further.
     int above = 0, below = 0;
     inkExtent(raw, above, below);
-    const int margin = std::max(1, upem / 100);
-    above += margin;
-    below += margin;
+    above = std::max(above, (upem * 905 + 500) / 1000);
+    below = std::max(below, (upem * 215 + 500) / 1000);
 
-    // One em of the rebuilt face holds exactly that line.
-    put16(head, 18, above + below);
     put16(head, 44, 0);                     // macStyle: neither bold nor italic
     put16(head, 8, 0); put16(head, 10, 0);  // checkSumAdjustment, not checked by readers
     put16(hhea, 4, above);
@@ -142,23 +147,26 @@ QByteArray rebuild(const QRawFont& raw, const QString& family)
     return assemble(tables);
 }
 
+// The room the look-alike's bold weight takes, in ems: the advance of a
+// sample of the game's texts, and its line.
+const char* const kSample = "RESPUESTA: ¿Cuántos jugadores jugarán? Quitar imágen Cancelar 0123456789";
+const double kSampleWidth = 37.78;
+const double kLine = 1.12;
+
 } // namespace
 
-QString fontface::roundedFamily()
-{
-    return QString::fromLatin1(kFamily);
-}
+namespace {
 
-bool fontface::installRounded()
-{
-    static int installed = -2;  // -2 not tried, -1 failed, else the font's id
-    if (installed != -2)
-        return installed >= 0;
-    installed = -1;
+// Which face the stand-in was rebuilt from.
+enum class Source { None, LookAlike, Fallback };
 
-    QFont source{QString::fromLatin1(kSource)};
+// Rebuilds the stand-in from the bold weight of the family and registers it;
+// false when the family is not installed.
+bool rebuildFrom(const QString& family)
+{
+    QFont source{family};
     source.setWeight(QFont::Bold);
-    if (QFontInfo(source).family() != QString::fromLatin1(kSource))
+    if (QFontInfo(source).family() != family)
         return false;
     // At one pixel per unit, the bounding rects come in the face's own units.
     QRawFont raw = QRawFont::fromFont(source);
@@ -168,9 +176,75 @@ bool fontface::installRounded()
     if (units.size() < 20)
         return false;
     raw.setPixelSize(get16(units, 18));
-    const QByteArray file = rebuild(raw, roundedFamily());
-    if (file.isEmpty())
-        return false;
-    installed = QFontDatabase::addApplicationFontFromData(file);
-    return installed >= 0;
+    const QByteArray file = rebuild(raw, QString::fromLatin1(kFamily));
+    return !file.isEmpty() && QFontDatabase::addApplicationFontFromData(file) >= 0;
+}
+
+Source source()
+{
+    static const Source built = [] {
+        if (rebuildFrom(QString::fromLatin1(kSource)))
+            return Source::LookAlike;
+        if (rebuildFrom(QString::fromLatin1(kFallback)))
+            return Source::Fallback;
+        return Source::None;
+    }();
+    return built;
+}
+
+// How much smaller than asked the stand-in is drawn: 1 for the look-alike; a
+// fallback face takes no more room across and down than the look-alike.
+double scale()
+{
+    static const double factor = [] {
+        if (source() == Source::LookAlike)
+            return 1.0;
+        QFont f{source() == Source::Fallback ? QString::fromLatin1(kFamily) : QString::fromLatin1(kNamed)};
+        f.setBold(source() != Source::Fallback);
+        f.setPixelSize(1000);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF fm(f);
+        const double across = fm.horizontalAdvance(QString::fromUtf8(kSample)) / 1000;
+        const double down = (fm.ascent() + fm.descent()) / 1000;
+        if (across <= 0 || down <= 0)
+            return 1.0;
+        return std::min({1.0, kSampleWidth / across, kLine / down});
+    }();
+    return factor;
+}
+
+} // namespace
+
+QFont fontface::rounded(double points, bool bold)
+{
+    QFont f{QString::fromLatin1(kNamed)};
+    // The look-alike's own hinting keeps the dots of i and j and the two
+    // dots of ü apart from their stems at small sizes; the light hinting that
+    // desktops choose joins them.
+    if (source() == Source::LookAlike)
+        f.setHintingPreference(QFont::PreferFullHinting);
+    f.setPointSizeF(points * scale());
+    // Without a stand-in, the bold weight of the look-alike or of the
+    // fallback is as heavy as the original by nature.
+    f.setBold(bold || source() == Source::None);
+    return f;
+}
+
+QString fontface::missingNotice()
+{
+    if (source() == Source::LookAlike)
+        return QString();
+    return QStringLiteral("pellorin: the font %1 is missing (Debian package %2); rounded texts use a smaller "
+                          "fallback face")
+        .arg(QString::fromLatin1(kSource), QString::fromLatin1(kSourcePackage));
+}
+
+QString fontface::roundedFamily()
+{
+    return QString::fromLatin1(kFamily);
+}
+
+bool fontface::installRounded()
+{
+    return source() != Source::None;
 }

@@ -5,8 +5,23 @@
 #include <QTranslator>
 
 namespace {
-// Menus write their shortcuts with the key names that the game's own texts
-// use ("Ctrl+S"), not the toolkit's Spanish spelling ("Control+S").
+// Menus write their shortcuts with the usual short Spanish key names, those
+// of the game's own texts ("Ctrl+S", "Ctrl+Mayús+Z", "Supr"), not the
+// toolkit's long spelling ("Control+S", "Ctrl+Mayúsculas+Z", "Suprimir").
+struct KeyName {
+    const char* key;
+    const char* shortName;
+};
+const KeyName kKeyNames[] = {
+    {"Ctrl", "Ctrl"},           {"Shift", "Mayús"},          {"Alt", "Alt"},
+    {"Del", "Supr"},            {"Ins", "Insert"},           {"Esc", "Esc"},
+    {"Tab", "Tab"},             {"Backtab", "Tab"},          {"Backspace", "Retroceso"},
+    {"Return", "Intro"},        {"Enter", "Intro"},          {"Space", "Espacio"},
+    {"Home", "Inicio"},         {"End", "Fin"},              {"PgUp", "Re Pág"},
+    {"PgDown", "Av Pág"},       {"Print", "Impr Pant"},      {"Pause", "Pausa"},
+    {"CapsLock", "Bloq Mayús"}, {"NumLock", "Bloq Num"},     {"ScrollLock", "Bloq Despl"},
+};
+
 class KeyNames : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -14,8 +29,10 @@ public:
     QString translate(const char* context, const char* source, const char* /*disambiguation*/,
                       int /*n*/) const override
     {
-        if (qstrcmp(context, "QShortcut") == 0 && qstrcmp(source, "Ctrl") == 0)
-            return QStringLiteral("Ctrl");
+        if (qstrcmp(context, "QShortcut") == 0)
+            for (const KeyName& k : kKeyNames)
+                if (qstrcmp(source, k.key) == 0)
+                    return QString::fromUtf8(k.shortName);
         return QString();   // any other text: the toolkit's translation
     }
 };

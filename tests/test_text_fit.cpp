@@ -18,6 +18,7 @@
 #include "core/basVariables.h"
 #include "core/frmPellorin.h"
 #include "platform/controls.h"
+#include "platform/fontface.h"
 #include "platform/form.h"
 #include "settings/frmDiseno.h"
 #include "settings/frmOptions.h"
@@ -175,6 +176,55 @@ QStringList cutCharacters(QWidget* w)
     return cut;
 }
 
+// The text that a control shows of its own, for the controls whose text
+// must fit them whole (a text box scrolls a long text, a list and a
+// drop-down list cut a long row, by design).
+QString ownCaption(QWidget* w)
+{
+    if (auto* l = dynamic_cast<Label*>(w))
+        return l->Caption();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->icon().isNull())
+        return QString(b->text()).remove(QLatin1Char('&'));
+    return QString();
+}
+
+// Whether the control's own caption shows whole: its ink as large as the
+// ink of the same text drawn with room all round (wrapped at the label's
+// width where it wraps).
+QString cutCaption(QWidget* w)
+{
+    const QString text = ownCaption(w);
+    if (text.trimmed().isEmpty())
+        return QString();
+    QRect expected;
+    if (auto* l = dynamic_cast<Label*>(w); l && l->WordWrap()) {
+        const int side = l->height() * 4 + 200;
+        QImage blank(l->width() + 200, side, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QImage drawn = blank;
+        QPainter p(&drawn);
+        p.setFont(l->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(100, 100, l->width() - 2 * l->BorderStyle(), side - 200), Qt::TextWordWrap, text);
+        p.end();
+        expected = inkBetween(drawn, blank);
+    } else {
+        expected = unclippedInk(w->font(), text);
+    }
+    QImage blank;
+    withText(w, QString(), [&] { blank = picture(w); });
+    QRect ink;
+    withText(w, text, [&] { ink = inkBetween(picture(w), blank); });
+    if (ink.height() >= expected.height() - 1 && ink.width() >= expected.width() - 1)
+        return QString();
+    return QStringLiteral("\"%1\" (ink %2x%3 of %4x%5)")
+        .arg(text)
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(expected.width())
+        .arg(expected.height());
+}
+
 QStringList cutTexts(Form& window)
 {
     QStringList faults;
@@ -185,7 +235,9 @@ QStringList cutTexts(Form& window)
         // A list's own parts (its scroll bars) come with the list.
         if (qobject_cast<QAbstractButton*>(w) && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
             continue;
-        const QStringList cut = cutCharacters(w);
+        QStringList cut = cutCharacters(w);
+        if (const QString caption = cutCaption(w); !caption.isEmpty())
+            cut << caption;
         if (!cut.isEmpty())
             faults << QStringLiteral("%1 %2 (%3x%4 px, %5 pt): %6")
                           .arg(window.objectName(), w->objectName(), QString::number(w->width()),
@@ -244,6 +296,55 @@ int weightOf(const QFont& font)
     return int(ink / 255);
 }
 
+// How many separate pieces of solid ink a letter drawn in the font shows: two
+// for an i whose dot stands apart from its stem, one where they touch.
+int inkPieces(const QFont& font, const QString& letter)
+{
+    const QFontMetrics fm(font);
+    QImage img(4 * fm.height(), 3 * fm.height(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(fm.height(), 2 * fm.height(), letter);
+    p.end();
+    const int w = img.width(), h = img.height();
+    auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && qGray(img.pixel(x, y)) < 128; };
+    QList<bool> seen(w * h, false);
+    int pieces = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!solid(x, y) || seen[y * w + x])
+                continue;
+            ++pieces;
+            QList<QPoint> todo{QPoint(x, y)};
+            seen[y * w + x] = true;
+            while (!todo.isEmpty()) {
+                const QPoint at = todo.takeLast();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = at.x() + dx, ny = at.y() + dy;
+                        if (solid(nx, ny) && !seen[ny * w + nx]) {
+                            seen[ny * w + nx] = true;
+                            todo.append(QPoint(nx, ny));
+                        }
+                    }
+            }
+        }
+    return pieces;
+}
+
+// The rows of a control that the ink of a text shown in it covers, from the
+// control's top.
+QPair<int, int> inkRows(QWidget* w, const QString& text)
+{
+    QImage blank, drawn;
+    withText(w, QString(), [&] { blank = picture(w); });
+    withText(w, text, [&] { drawn = picture(w); });
+    const QRect ink = inkBetween(drawn, blank);
+    return {ink.top(), ink.bottom()};
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -291,6 +392,76 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Small rounded texts (the file list, the free editor's names) keep the
+    // dots of i and j and the two dots of ü apart from their stems.
+    void dotsStayApartFromTheirStems()
+    {
+        const QList<QPair<QString, int>> letters = {
+            {QStringLiteral("i"), 2}, {QStringLiteral("j"), 2}, {QStringLiteral("í"), 2}, {QStringLiteral("ü"), 3}};
+        QStringList fused;
+        for (double points : {8.25, 11.25, 12.0}) {
+            const QFont font = GameFont(QStringLiteral("Arial Rounded MT Bold"), points);
+            for (const auto& [letter, pieces] : letters)
+                if (inkPieces(font, letter) != pieces)
+                    fused << QStringLiteral("%1 at %2 pt").arg(letter).arg(points);
+        }
+        QVERIFY2(fused.isEmpty(), qPrintable(fused.join(QStringLiteral(", "))));
+    }
+
+    // A label and a text box in the same font, place and size show the same
+    // text on the same baseline.
+    void labelsAndTextBoxesShareTheirBaseline()
+    {
+        frmPellorin& game = playfixture::openWindow();
+        frmMenu& menu = frmMenu::instance();
+        menu.Show();
+        frmOptions& options = frmOptions::instance();
+        options.Show();
+        struct Pair {
+            QString what;
+            QWidget* label;
+            QWidget* box;
+            QString text;
+        };
+        const QList<Pair> pairs = {
+            {QStringLiteral("menu tile and digit box"), menu.cmdOption1, menu.cmdOption3, QStringLiteral("3")},
+            {QStringLiteral("theme caption and its box"), game.lblTheme, game.txtTheme, QStringLiteral("CANCIONES")},
+            {QStringLiteral("theme caption and its box, accented"), game.lblTheme, game.txtTheme,
+             QStringLiteral("ÁRBOLES")},
+            {QStringLiteral("style row and its number"), options.lblOpts[3], options.txtChk[0], QStringLiteral("7")},
+            {QStringLiteral("theme row and its number"), options.lblOpts[11], options.txtChk[1], QStringLiteral("12")},
+        };
+        for (const Pair& p : pairs) {
+            QVERIFY2(p.label->y() == p.box->y() && p.label->height() == p.box->height() &&
+                         p.label->font() == p.box->font(),
+                     qPrintable(p.what + QStringLiteral(": not a pair")));
+            const QPair<int, int> inLabel = inkRows(p.label, p.text);
+            const QPair<int, int> inBox = inkRows(p.box, p.text);
+            QVERIFY2(std::abs(inLabel.first - inBox.first) <= 1 && std::abs(inLabel.second - inBox.second) <= 1,
+                     qPrintable(QStringLiteral("%1: rows %2-%3 in the label, %4-%5 in the box")
+                                    .arg(p.what)
+                                    .arg(inLabel.first)
+                                    .arg(inLabel.second)
+                                    .arg(inBox.first)
+                                    .arg(inBox.second)));
+        }
+        options.Unload();
+        menu.Unload();
+    }
+
+    // Run with the look-alike hidden, the fallback stands in and says which
+    // package is missing; otherwise the look-alike is drawn.
+    void roundedTextsUseTheFaceThatIsThere()
+    {
+        const bool fallback = qEnvironmentVariableIsSet("PELLORIN_TEST_FALLBACK");
+        const QString notice = fontface::missingNotice();
+        QCOMPARE(notice.isEmpty(), !fallback);
+        if (fallback)
+            QVERIFY2(notice.contains(QLatin1String("fonts-quicksand")), qPrintable(notice));
+        QVERIFY(fontface::installRounded());
+        QCOMPARE(QFontInfo(GameFont(QStringLiteral("Arial Rounded MT Bold"), 12)).family(), fontface::roundedFamily());
+    }
+
     void toolkitTextsOfTheTextBoxesAreSpanish()
     {
         playfixture::setPlayers(3);
@@ -324,6 +495,27 @@ private slots:
         };
         for (const auto& [item, text] : items)
             QCOMPARE(item->Action()->shortcut().toString(QKeySequence::NativeText), text);
+    }
+
+    // Right-button menus name their keys by the usual short Spanish names
+    // (the text boxes' Redo is Ctrl+Shift+Z on X).
+    void keyNamesAreTheShortSpanishOnes_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("redo") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << QStringLiteral("Ctrl+Mayús+Z");
+        QTest::newRow("delete") << QKeySequence(Qt::Key_Delete) << QStringLiteral("Supr");
+        QTest::newRow("insert") << QKeySequence(Qt::SHIFT | Qt::Key_Insert) << QStringLiteral("Mayús+Insert");
+        QTest::newRow("escape") << QKeySequence(Qt::Key_Escape) << QStringLiteral("Esc");
+        QTest::newRow("return") << QKeySequence(Qt::ALT | Qt::Key_Return) << QStringLiteral("Alt+Intro");
+        QTest::newRow("pages") << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << QStringLiteral("Ctrl+Re Pág");
+        QTest::newRow("back space") << QKeySequence(Qt::CTRL | Qt::Key_Backspace) << QStringLiteral("Ctrl+Retroceso");
+    }
+    void keyNamesAreTheShortSpanishOnes()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, text);
+        QCOMPARE(keys.toString(QKeySequence::NativeText), text);
     }
 
     void switchesDrawnAsPushButtonsShowOnAndOff()

@@ -14,7 +14,7 @@
 #include "platform/form.h"
 #include "platform/help.h"
 #include "platform/timer.h"
-#include "platform/translation.h"
+#include "platform/startup.h"
 
 namespace testsupport {
 
@@ -57,8 +57,8 @@ void initApplication()
     qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/xdg-config")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
-    installFontSubstitutes();
-    translation::InstallSpanish();
+    // The program's own start-up, as the program runs it.
+    startup::Install();
     Clock::UseManual(true);
     parkPointer();
     QDir().mkpath(settingsFolder());
