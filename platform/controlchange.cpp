@@ -77,6 +77,7 @@ struct Watch {
 
 std::vector<Watch> g_watches;
 bool g_posted = false;
+QPointer<QWidget> g_switching;
 
 Spot spotUnderPointer(QWidget* window)
 {
@@ -150,15 +151,8 @@ protected:
     }
 };
 
-} // namespace
-
-void notePointer(QWidget* window)
+void watch(QWidget* window, bool fresh)
 {
-    if (!window || !window->isVisible() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    for (const Watch& w : g_watches)
-        if (w.window == window)
-            return; // noted already before the first change of this event
     static PointerInput* filter = [] {
         auto* f = new PointerInput;
         f->setParent(qApp);
@@ -166,11 +160,51 @@ void notePointer(QWidget* window)
         return f;
     }();
     (void)filter;
-    g_watches.push_back({window, spotUnderPointer(window)});
+    bool noted = false;
+    for (Watch& w : g_watches) {
+        if (w.window != window)
+            continue;
+        noted = true; // noted already before the first change of this event
+        if (fresh)
+            w.before = {};
+    }
+    if (!noted)
+        g_watches.push_back({window, fresh ? Spot{} : spotUnderPointer(window)});
     if (!g_posted) {
         g_posted = true;
         QMetaObject::invokeMethod(qApp, [] { deliver(false); }, Qt::QueuedConnection);
     }
+}
+
+} // namespace
+
+void notePointer(QWidget* window)
+{
+    if (!window || !window->isVisible() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    watch(window, false);
+}
+
+void pointerArrived(QWidget* window)
+{
+    if (!window || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    watch(window, true);
+}
+
+WindowSwitch::WindowSwitch(QWidget* window) : previous_(g_switching)
+{
+    g_switching = window;
+}
+
+WindowSwitch::~WindowSwitch()
+{
+    g_switching = previous_;
+}
+
+bool switchingWindows(const QWidget* window)
+{
+    return window && g_switching == window;
 }
 
 } // namespace controlchange

@@ -440,21 +440,24 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
     if (onDblClick) onDblClick();
 }
 
-static bool withinWindow(const QFocusEvent* e)
+// Whether the focus moves within the window (a switch of windows, a menu
+// opened or the window disabled or enabled again raise no focus handler).
+static bool withinWindow(const QWidget* w, const QFocusEvent* e)
 {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
+           !controlchange::switchingWindows(w->window());
 }
 
 void TextBox::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (onGotFocus && withinWindow(e)) onGotFocus();
+    if (onGotFocus && withinWindow(this, e)) onGotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (onLostFocus && withinWindow(e)) onLostFocus();
+    if (onLostFocus && withinWindow(this, e)) onLostFocus();
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e)
@@ -561,6 +564,11 @@ void CommandButton::keyPressEvent(QKeyEvent* e)
     if (onKeyPress && ascii) {
         onKeyPress(ascii);
         if (ascii == 0) { e->accept(); return; }
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        e->accept();
+        return;
     }
     QPushButton::keyPressEvent(e);
     // A key goes to the focused control only: never on to the window.
