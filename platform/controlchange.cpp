@@ -77,6 +77,10 @@ struct Watch {
 
 std::vector<Watch> g_watches;
 bool g_posted = false;
+// The last move given for a window that arrived under the pointer, until
+// the pointer really moves: the same window shown and then activated gets
+// one move.
+Spot g_arrivedMove;
 QPointer<QWidget> g_switching;
 
 Spot spotUnderPointer(QWidget* window)
@@ -118,6 +122,11 @@ void deliver(bool beforePress)
         const Spot now = spotUnderPointer(window);
         if (!now.control || (now.control == w.before.control && now.at == w.before.at))
             continue;
+        if (!w.before.control) {
+            if (now.control == g_arrivedMove.control && now.at == g_arrivedMove.at)
+                continue;
+            g_arrivedMove = now;
+        }
         QMouseEvent move(QEvent::MouseMove, QPointF(now.at), QPointF(QCursor::pos()), Qt::NoButton, Qt::NoButton,
                          QGuiApplication::keyboardModifiers());
         QApplication::sendEvent(now.control, &move);
@@ -131,11 +140,14 @@ class PointerInput : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        if (e->type() == QEvent::MouseMove && e->spontaneous())
+            g_arrivedMove = {};
         if (g_watches.empty() || !e->spontaneous())
             return false;
         switch (e->type()) {
         case QEvent::MouseMove:
             g_watches.clear();
+            g_arrivedMove = {};
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

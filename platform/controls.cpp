@@ -694,8 +694,39 @@ void CheckBox::SetForeColor(const QColor& c)
 OptionButton::OptionButton(QWidget* parent) : Ctl<QRadioButton>(parent)
 {
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            makeGroupTabStop();
         if (on && onClick) onClick();
     });
+}
+
+void OptionButton::makeGroupTabStop()
+{
+    // Qt keeps the Tab stop of a group on the button that last had the focus;
+    // here it is on the selected one.
+    if (!autoExclusive() || !parentWidget())
+        return;
+    for (QObject* o : parentWidget()->children()) {
+        auto* r = qobject_cast<QRadioButton*>(o);
+        if (!r || !r->autoExclusive())
+            continue;
+        const Qt::FocusPolicy p = r->focusPolicy();
+        r->setFocusPolicy(Qt::FocusPolicy(r == this ? (p | Qt::TabFocus) : (p & ~Qt::TabFocus)));
+    }
+}
+
+void OptionButton::focusInEvent(QFocusEvent* e)
+{
+    QRadioButton::focusInEvent(e);
+    if (isChecked())
+        return;
+    if (!parentWidget())
+        return;
+    for (QObject* o : parentWidget()->children())
+        if (auto* r = dynamic_cast<OptionButton*>(o); r && r->isChecked()) {
+            r->makeGroupTabStop();
+            break;
+        }
 }
 
 void OptionButton::SetBackColor(const QColor& c)

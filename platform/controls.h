@@ -418,6 +418,9 @@ private:
 
 // An option button; setting it true raises its click when it changes.
 // A graphical one is drawn as a push button that stays pressed while selected.
+// The option buttons of one panel form a group: Tab enters it at its
+// selected button (at the first one while none is) and leaves it at once;
+// the arrow keys move within it.
 class OptionButton : public Ctl<QRadioButton> {
 public:
     explicit OptionButton(QWidget* parent);
@@ -436,8 +439,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
+    void makeGroupTabStop();
     bool graphical_ = false;
 };
 

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -380,49 +379,6 @@ bool Form::event(QEvent* e)
         break;
     }
     return done;
-}
-
-namespace {
-QRadioButton* groupedOption(QWidget* w)
-{
-    auto* r = qobject_cast<QRadioButton*>(w);
-    return r && r->autoExclusive() && r->parentWidget() ? r : nullptr;
-}
-
-QRadioButton* selectedOf(QWidget* window, QRadioButton* member)
-{
-    for (QObject* o : member->parentWidget()->children()) {
-        QRadioButton* r = groupedOption(qobject_cast<QWidget*>(o));
-        if (r && r->isChecked() && TakesFocusIn(window, r))
-            return r;
-    }
-    return nullptr;
-}
-} // namespace
-
-bool Form::focusNextPrevChild(bool next)
-{
-    // Option buttons of one panel form a group that Tab enters at its
-    // selected button and leaves as a whole; the arrow keys move within it.
-    QWidget* from = focusWidget();
-    QRadioButton* fromOption = groupedOption(from);
-    if (!QWidget::focusNextPrevChild(next))
-        return false;
-    for (int guard = 0; guard < 256; ++guard) {
-        QWidget* now = focusWidget();
-        QRadioButton* r = groupedOption(now);
-        if (!r || now == from)
-            break;
-        if (!fromOption || fromOption->parentWidget() != r->parentWidget()) {
-            QRadioButton* selected = selectedOf(this, r);
-            if (selected && selected != r)
-                selected->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            break;
-        }
-        if (!QWidget::focusNextPrevChild(next) || focusWidget() == now)
-            break;
-    }
-    return true;
 }
 
 void Form::SetBackColor(const QColor& c)

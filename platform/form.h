@@ -129,7 +129,6 @@ protected:
     bool event(QEvent* e) override;
     void closeEvent(class QCloseEvent* e) override;
     void keyPressEvent(class QKeyEvent* e) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class FormClient;

@@ -46,10 +46,10 @@ private:
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     MsgBoxRequest req{prompt, style, title.isEmpty() ? program::Title() : title};
+    const GiveBackActivation giveBack;
     if (g_responder)
         return g_responder(req);
 
-    const GiveBackActivation giveBack;
     QMessageBox box(giveBack.window());
     box.setWindowTitle(req.title);
     box.setText(prompt);
