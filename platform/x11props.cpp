@@ -74,22 +74,42 @@ void setSkipTaskbar(QWidget* window)
     xcb_flush(c);
 }
 
-void renewCaption(QWidget* window)
+namespace {
+void renewIfNumbered(QWidget* window)
 {
     xcb_connection_t* c = connection();
     const xcb_window_t w = windowId(window);
-    if (!c || !w || visibleName(window).isEmpty() || visibleName(window) == window->windowTitle())
+    if (!c || !w || !window->isVisible())
+        return;
+    const QString shown = visibleName(window);
+    if (shown.isEmpty() || shown == window->windowTitle())
         return;
     // The window manager keeps its number while the caption stays the same:
-    // the caption changes for a moment, once it has been read back to it.
-    setName(c, w, window->windowTitle() + QStringLiteral(" "));
+    // the caption changes for a moment, and comes back once it was read.
+    setName(c, w, QString());
     QPointer<QWidget> guarded(window);
-    QTimer::singleShot(200, window, [guarded] {
+    QTimer::singleShot(250, window, [guarded] {
         xcb_connection_t* c = connection();
         const xcb_window_t w = windowId(guarded);
         if (c && w)
             setName(c, w, guarded->windowTitle());
     });
+}
+} // namespace
+
+void renewCaption(QWidget* window)
+{
+    if (!connection() || !windowId(window))
+        return;
+    // The window manager may number a window shown just before the other
+    // one went only a little later: look again for a while.
+    QPointer<QWidget> guarded(window);
+    for (int ms : {300, 1500}) {
+        QTimer::singleShot(ms, window, [guarded] {
+            if (guarded)
+                renewIfNumbered(guarded);
+        });
+    }
 }
 
 QStringList netWmState(const QWidget* window)
