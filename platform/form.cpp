@@ -223,7 +223,7 @@ void Form::Show()
     }
     show();
     raise();
-    activateWindow();
+    requestActivation(this);
 }
 
 void Form::Hide()
@@ -340,11 +340,22 @@ void Form::SetEnabled(bool on)
     }
 }
 
+void Form::requestActivation(QWidget* window)
+{
+    // Qt counts a window as active already while the focus is on a window
+    // it is transient for (or on one transient for it), and then asks the
+    // platform for nothing: the window itself is asked for.
+    if (QWindow* h = window->windowHandle())
+        h->requestActivate();
+    else
+        window->activateWindow();
+}
+
 void Form::Activate()
 {
     if (!loaded_ || !isVisible())
         return;
-    activateWindow();
+    requestActivation(this);
     FocusWindow();
 }
 

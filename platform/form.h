@@ -70,6 +70,8 @@ public:
     // it (see FocusWindow). A window that hands the keyboard back to another
     // (its opener, once it closes) calls this on it.
     void Activate();
+    // Asks the platform to activate the window (any window, a box as well).
+    static void requestActivation(QWidget* window);
     bool Visible() const { return isVisible(); }
     void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 

@@ -33,7 +33,7 @@ public:
         if (Form* f = dynamic_cast<Form*>(w))
             f->Activate();
         else
-            w->activateWindow();
+            Form::requestActivation(w);
     }
 
     QWidget* window() const { return window_; }

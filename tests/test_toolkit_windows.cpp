@@ -287,15 +287,18 @@ private slots:
         f.txtB->SetFocus();
         // The platform hands the activation to the other window as the box
         // goes (a window manager that passes over a tool window).
-        testsupport::msgBoxes().whileShown = [&o](const MsgBoxRequest&) { o.activateWindow(); };
+        testsupport::msgBoxes().whileShown = [&o](const MsgBoxRequest&) { Form::requestActivation(&o); };
         if (realBox) {
             SetMsgBoxResponder(nullptr);
-            answerNextBox([&o] { o.activateWindow(); });
+            answerNextBox([&o] { Form::requestActivation(&o); });
         }
         MsgBox(QStringLiteral("¿Seguro?"));
         if (realBox)
             testsupport::initApplication();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f));
+        // What the platform does as the box goes has arrived by now.
+        QTest::qWait(200);
+        QCOMPARE(QGuiApplication::focusWindow(), f.windowHandle());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&f));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtB));
     }
 

@@ -86,12 +86,14 @@ private slots:
         frmMenu& menu = m;
         // The platform gives the activation to the disabled menu window as
         // the box goes, as a window manager that passes over tool windows does.
-        msgBoxes().whileShown = [&menu](const MsgBoxRequest&) { menu.activateWindow(); };
+        msgBoxes().whileShown = [&menu](const MsgBoxRequest&) { Form::requestActivation(&menu); };
         m.cmdOption5->onClick ? m.cmdOption5->onClick() : void();
         frmOptions& o = frmOptions::object();
         QVERIFY(o.IsLoaded());
         QVERIFY(!m.Enabled());
         QVERIFY(testsupport::showActive(o));
+        // The keyboard is the settings window's (the platform may take a moment).
+        QTRY_COMPARE(QGuiApplication::focusWindow(), o.windowHandle());
         TextBox* theme = o.txtChk[1];
         for (int row = 0; row < o.lstOptions->ListCount() && !theme->isVisible(); ++row)
             o.lstOptions->SetListIndex(row);
@@ -101,7 +103,10 @@ private slots:
         QTest::keyClick(theme, Qt::Key_Return);
         QVERIFY(!msgBoxes().shown.isEmpty());
         QCOMPARE(msgBoxes().shown.last().prompt, QStringLiteral("No existen más temas para jugar."));
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&o));
+        // What the platform does as the box goes has arrived by now.
+        QTest::qWait(200);
+        QCOMPARE(QGuiApplication::focusWindow(), o.windowHandle());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&o));
         QWidget* box = QApplication::focusWidget();
         QCOMPARE(box, static_cast<QWidget*>(theme));
         QTest::keyClick(box, Qt::Key_Backspace);
@@ -110,12 +115,10 @@ private slots:
         msgBoxes().whileShown = nullptr;
 
         QVERIFY(o.Unload());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m.windowHandle());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&m));
         QVERIFY(m.Enabled());
-        // Under X with no window manager the activation asked for may not
-        // arrive here yet; the keys then go to the window the program chose.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&m));
-        QTest::keyClick(m.focusWidget() ? m.focusWidget() : static_cast<QWidget*>(&m), Qt::Key_1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
         QCOMPARE(Var.JugadoresEnJuego, 1);
         QVERIFY(!m.IsLoaded());
     }
