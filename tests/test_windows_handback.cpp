@@ -50,6 +50,26 @@ private slots:
         QVERIFY(g.IsLoaded());
     }
 
+    // The menu window opens with the pointer parked where its "+" tile
+    // will be: the digit box shows "3" and a click starts a game for three.
+    void menuOpensUnderThePointerOnThePlus()
+    {
+        frmMenu& m = frmMenu::instance();
+        m.Show();
+        const QPoint plus = m.lblMask->mapToGlobal(m.lblMask->rect().center());
+        QVERIFY(m.Unload());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCursor::setPos(plus);
+        QCoreApplication::processEvents();
+
+        QVERIFY(testsupport::showActive(m));
+        QTRY_VERIFY(m.cmdOption3->Visible());
+        QTRY_COMPARE(m.cmdOption3->Text(), QStringLiteral("3"));
+        QTest::mouseClick(m.cmdOption3, Qt::LeftButton, {}, m.cmdOption3->mapFromGlobal(QCursor::pos()));
+        QCOMPARE(Var.JugadoresEnJuego, 3);
+        testsupport::parkPointer();
+    }
+
     // The theme box open, Ctrl+J opens the players window: the box stays
     // open, and once the players window closes the typing goes on in it.
     void themeBoxOutlivesThePlayersWindow()
