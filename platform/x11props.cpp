@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QVariant>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -74,42 +75,32 @@ void setSkipTaskbar(QWidget* window)
     xcb_flush(c);
 }
 
-namespace {
-void renewIfNumbered(QWidget* window)
+void setCaptionAside(QWidget* window)
 {
     xcb_connection_t* c = connection();
     const xcb_window_t w = windowId(window);
-    if (!c || !w || !window->isVisible())
+    if (!c || !w)
         return;
-    const QString shown = visibleName(window);
-    if (shown.isEmpty() || shown == window->windowTitle())
-        return;
-    // The window manager keeps its number while the caption stays the same:
-    // the caption changes for a moment, and comes back once it was read.
-    setName(c, w, QString());
-    QPointer<QWidget> guarded(window);
-    QTimer::singleShot(250, window, [guarded] {
-        xcb_connection_t* c = connection();
-        const xcb_window_t w = windowId(guarded);
-        if (c && w)
-            setName(c, w, guarded->windowTitle());
-    });
+    // A filler that draws nothing but makes the caption differ: the window
+    // manager then numbers neither window.
+    setName(c, w, window->windowTitle() + QChar(0x3164));
+    window->setProperty("captionAside", true);
 }
-} // namespace
 
 void renewCaption(QWidget* window)
 {
-    if (!connection() || !windowId(window))
+    if (!connection() || !windowId(window) || !window->property("captionAside").toBool())
         return;
-    // The window manager may number a window shown just before the other
-    // one went only a little later: look again for a while.
+    window->setProperty("captionAside", false);
+    // Told once the window manager has seen the other window go: were it
+    // told before, it would count that one still there.
     QPointer<QWidget> guarded(window);
-    for (int ms : {300, 1500}) {
-        QTimer::singleShot(ms, window, [guarded] {
-            if (guarded)
-                renewIfNumbered(guarded);
-        });
-    }
+    QTimer::singleShot(300, window, [guarded] {
+        xcb_connection_t* c = connection();
+        const xcb_window_t w = windowId(guarded);
+        if (c && w && guarded->isVisible())
+            setName(c, w, guarded->windowTitle());
+    });
 }
 
 QStringList netWmState(const QWidget* window)
@@ -132,17 +123,29 @@ QStringList netWmState(const QWidget* window)
     return names;
 }
 
-QString visibleName(const QWidget* window)
+namespace {
+QString utf8Property(const QWidget* window, const char* name)
 {
     xcb_connection_t* c = connection();
     const xcb_window_t w = windowId(window);
     if (!c || !w)
         return QString();
-    Reply r = property(c, w, atom(c, "_NET_WM_VISIBLE_NAME"), atom(c, "UTF8_STRING"));
+    Reply r = property(c, w, atom(c, name), atom(c, "UTF8_STRING"));
     if (!r || r->format != 8)
         return QString();
     return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r.get())),
                              xcb_get_property_value_length(r.get()));
+}
+} // namespace
+
+QString visibleName(const QWidget* window)
+{
+    return utf8Property(window, "_NET_WM_VISIBLE_NAME");
+}
+
+QString netWmName(const QWidget* window)
+{
+    return utf8Property(window, "_NET_WM_NAME");
 }
 
 unsigned long transientFor(const QWidget* window)

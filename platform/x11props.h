@@ -13,9 +13,11 @@ namespace x11props {
 // (the window manager reads it as the window is mapped).
 void setSkipTaskbar(QWidget* window);
 
-// Tells the window manager the window's caption anew, so that one which
-// numbered it ("CAPTION <2>") beside a window of the same caption since gone
-// shows the caption alone again.
+// Two windows of one caption on the screen at once: a window manager may
+// number the newcomer ("CAPTION <2>") and keep the number after the other
+// has gone. The newcomer, before it is shown, tells the window manager a
+// caption that differs unseen; once the other has gone, its own again.
+void setCaptionAside(QWidget* window);
 void renewCaption(QWidget* window);
 
 // What the window manager made of the window: its states (atom names of
@@ -23,6 +25,7 @@ void renewCaption(QWidget* window);
 // shows the caption as is) and the window it is transient for (0 for none).
 QStringList netWmState(const QWidget* window);
 QString visibleName(const QWidget* window);
+QString netWmName(const QWidget* window);
 unsigned long transientFor(const QWidget* window);
 unsigned long windowId(const QWidget* window);
 

@@ -450,6 +450,30 @@ private slots:
         QCOMPARE(transientAtShow, x11props::windowId(&f));
         QVERIFY(!x11props::netWmState(&f).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
     }
+
+    // Shown while a window of the same caption is on the screen, a window
+    // tells the desktop a caption that differs unseen (so that none numbers
+    // it), and its own once the other has gone.
+    void equalCaptionsWhileBothAreShown()
+    {
+        frmProbe& f = probe();
+        frmProbe& o = other();
+        f.SetCaption(QStringLiteral("PRUEBA"));
+        o.SetCaption(QStringLiteral("PRUEBA"));
+        QVERIFY(testsupport::showActive(f));
+        o.Show();
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            f.Unload();
+            QSKIP("the desktop's properties are read on X only");
+        }
+        QCOMPARE(x11props::netWmName(&f), QStringLiteral("PRUEBA"));
+        const QString aside = x11props::netWmName(&o);
+        QVERIFY(aside != QStringLiteral("PRUEBA"));
+        QVERIFY(aside.startsWith(QStringLiteral("PRUEBA")));
+        QCOMPARE(o.Caption(), QStringLiteral("PRUEBA"));
+        QVERIFY(f.Unload());
+        QTRY_COMPARE(x11props::netWmName(&o), QStringLiteral("PRUEBA"));
+    }
 };
 
 QTEST_MAIN(TestToolkitWindows)
