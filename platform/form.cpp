@@ -371,6 +371,9 @@ bool Form::event(QEvent* e)
                 h->setTransientParent(opener_ && opener_->windowHandle() ? opener_->windowHandle() : nullptr);
             x11props::setSkipTaskbar(this);
         }
+        for (Form* f : g_loaded)
+            if (f != this && f->isVisible() && f->windowTitle() == windowTitle())
+                x11props::setCaptionAside(this);
         controlchange::pointerArrived(this);
         break;
     case QEvent::WindowActivate:
@@ -380,8 +383,7 @@ bool Form::event(QEvent* e)
         controlchange::pointerArrived(this);
         break;
     case QEvent::Hide:
-        // A desktop that numbers windows of equal captions numbers them no
-        // more once one of them is gone.
+        // The other window of the same caption has its own again.
         for (Form* f : g_loaded)
             if (f != this && f->isVisible() && f->windowTitle() == windowTitle())
                 x11props::renewCaption(f);
