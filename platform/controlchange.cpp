@@ -77,6 +77,11 @@ struct Watch {
 
 std::vector<Watch> g_watches;
 bool g_posted = false;
+// The last move given for a window that arrived under the pointer, until
+// the pointer really moves: the same window shown and then activated gets
+// one move.
+Spot g_arrivedMove;
+QPointer<QWidget> g_switching;
 
 Spot spotUnderPointer(QWidget* window)
 {
@@ -117,6 +122,11 @@ void deliver(bool beforePress)
         const Spot now = spotUnderPointer(window);
         if (!now.control || (now.control == w.before.control && now.at == w.before.at))
             continue;
+        if (!w.before.control) {
+            if (now.control == g_arrivedMove.control && now.at == g_arrivedMove.at)
+                continue;
+            g_arrivedMove = now;
+        }
         QMouseEvent move(QEvent::MouseMove, QPointF(now.at), QPointF(QCursor::pos()), Qt::NoButton, Qt::NoButton,
                          QGuiApplication::keyboardModifiers());
         QApplication::sendEvent(now.control, &move);
@@ -130,11 +140,14 @@ class PointerInput : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        if (e->type() == QEvent::MouseMove && e->spontaneous())
+            g_arrivedMove = {};
         if (g_watches.empty() || !e->spontaneous())
             return false;
         switch (e->type()) {
         case QEvent::MouseMove:
             g_watches.clear();
+            g_arrivedMove = {};
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -150,15 +163,8 @@ protected:
     }
 };
 
-} // namespace
-
-void notePointer(QWidget* window)
+void watch(QWidget* window, bool fresh)
 {
-    if (!window || !window->isVisible() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    for (const Watch& w : g_watches)
-        if (w.window == window)
-            return; // noted already before the first change of this event
     static PointerInput* filter = [] {
         auto* f = new PointerInput;
         f->setParent(qApp);
@@ -166,11 +172,51 @@ void notePointer(QWidget* window)
         return f;
     }();
     (void)filter;
-    g_watches.push_back({window, spotUnderPointer(window)});
+    bool noted = false;
+    for (Watch& w : g_watches) {
+        if (w.window != window)
+            continue;
+        noted = true; // noted already before the first change of this event
+        if (fresh)
+            w.before = {};
+    }
+    if (!noted)
+        g_watches.push_back({window, fresh ? Spot{} : spotUnderPointer(window)});
     if (!g_posted) {
         g_posted = true;
         QMetaObject::invokeMethod(qApp, [] { deliver(false); }, Qt::QueuedConnection);
     }
+}
+
+} // namespace
+
+void notePointer(QWidget* window)
+{
+    if (!window || !window->isVisible() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    watch(window, false);
+}
+
+void pointerArrived(QWidget* window)
+{
+    if (!window || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    watch(window, true);
+}
+
+WindowSwitch::WindowSwitch(QWidget* window) : previous_(g_switching)
+{
+    g_switching = window;
+}
+
+WindowSwitch::~WindowSwitch()
+{
+    g_switching = previous_;
+}
+
+bool switchingWindows(const QWidget* window)
+{
+    return window && g_switching == window;
 }
 
 } // namespace controlchange

@@ -488,21 +488,24 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
     if (onDblClick) onDblClick();
 }
 
-static bool withinWindow(const QFocusEvent* e)
+// Whether the focus moves within the window (a switch of windows, a menu
+// opened or the window disabled or enabled again raise no focus handler).
+static bool withinWindow(const QWidget* w, const QFocusEvent* e)
 {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
+           !controlchange::switchingWindows(w->window());
 }
 
 void TextBox::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (onGotFocus && withinWindow(e)) onGotFocus();
+    if (onGotFocus && withinWindow(this, e)) onGotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (onLostFocus && withinWindow(e)) onLostFocus();
+    if (onLostFocus && withinWindow(this, e)) onLostFocus();
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e)
@@ -609,6 +612,11 @@ void CommandButton::keyPressEvent(QKeyEvent* e)
     if (onKeyPress && ascii) {
         onKeyPress(ascii);
         if (ascii == 0) { e->accept(); return; }
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        e->accept();
+        return;
     }
     QPushButton::keyPressEvent(e);
     // A key goes to the focused control only: never on to the window.
@@ -734,8 +742,39 @@ void CheckBox::SetForeColor(const QColor& c)
 OptionButton::OptionButton(QWidget* parent) : Ctl<QRadioButton>(parent)
 {
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            makeGroupTabStop();
         if (on && onClick) onClick();
     });
+}
+
+void OptionButton::makeGroupTabStop()
+{
+    // Qt keeps the Tab stop of a group on the button that last had the focus;
+    // here it is on the selected one.
+    if (!autoExclusive() || !parentWidget())
+        return;
+    for (QObject* o : parentWidget()->children()) {
+        auto* r = qobject_cast<QRadioButton*>(o);
+        if (!r || !r->autoExclusive())
+            continue;
+        const Qt::FocusPolicy p = r->focusPolicy();
+        r->setFocusPolicy(Qt::FocusPolicy(r == this ? (p | Qt::TabFocus) : (p & ~Qt::TabFocus)));
+    }
+}
+
+void OptionButton::focusInEvent(QFocusEvent* e)
+{
+    QRadioButton::focusInEvent(e);
+    if (isChecked())
+        return;
+    if (!parentWidget())
+        return;
+    for (QObject* o : parentWidget()->children())
+        if (auto* r = dynamic_cast<OptionButton*>(o); r && r->isChecked()) {
+            r->makeGroupTabStop();
+            break;
+        }
 }
 
 void OptionButton::SetBackColor(const QColor& c)

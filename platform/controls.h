@@ -61,6 +61,25 @@ void after(const Before& b);
 // Call before anything that may change what lies under the pointer in the
 // window (a control shown, hidden or moved; the client area moved).
 void notePointer(QWidget* window);
+// The window was shown, activated or entered: the control under the pointer
+// gets a mouse move, unless a real one comes first.
+void pointerArrived(QWidget* window);
+
+// While one lives, the focus moves in and out of the window's controls as
+// on a switch of windows (the window disabled, or enabled again): their
+// lost- and got-focus handlers do not run.
+class WindowSwitch {
+public:
+    explicit WindowSwitch(QWidget* window);
+    ~WindowSwitch();
+    WindowSwitch(const WindowSwitch&) = delete;
+    WindowSwitch& operator=(const WindowSwitch&) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};
+// Whether the focus of the window moves as on a switch of windows now.
+bool switchingWindows(const QWidget* window);
 } // namespace controlchange
 
 // Whether a control of the window takes the focus (by Tab or from code)
@@ -341,7 +360,8 @@ private:
     void placeText();
 };
 
-// A push button. Once it has a back colour its face is drawn flat in exactly
+// A push button; Space and, as on the original platform, Enter press it
+// while it has the focus. Once it has a back colour its face is drawn flat in exactly
 // that colour, with a raised edge (sunken while pressed).
 class CommandButton : public Ctl<QPushButton> {
 public:
@@ -402,6 +422,9 @@ private:
 
 // An option button; setting it true raises its click when it changes.
 // A graphical one is drawn as a push button that stays pressed while selected.
+// The option buttons of one panel form a group: Tab enters it at its
+// selected button (at the first one while none is) and leaves it at once;
+// the arrow keys move within it.
 class OptionButton : public Ctl<QRadioButton> {
 public:
     explicit OptionButton(QWidget* parent);
@@ -420,8 +443,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
+    void makeGroupTabStop();
     bool graphical_ = false;
 };
 

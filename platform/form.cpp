@@ -8,22 +8,108 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 
 #include "platform/composedkeys.h"
 #include "platform/keys.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
+#include "platform/x11props.h"
 
 namespace {
 QList<Form*> g_loaded;
 bool g_ended = false;
 bool g_quitOnLast = false;
+// The client areas of unloaded windows, until they are deleted (a window
+// loaded again meanwhile has a new one).
+QSet<const QObject*> g_closedClients;
 
 using keys::mouseButtons;
 using keys::shiftOf;
+
+bool reachesHandlers(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::FocusAboutToChange:
+    case QEvent::Paint:
+    case QEvent::Timer:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the widget belongs to a window that is not loaded, or to the
+// controls of an earlier load.
+bool inClosedWindow(const QWidget* w)
+{
+    const QWidget* top = w->window();
+    if (!g_closedClients.isEmpty())
+        for (const QWidget* p = w; p && p != top; p = p->parentWidget())
+            if (g_closedClients.contains(p))
+                return true;
+    const Form* f = dynamic_cast<const Form*>(top);
+    return f && !f->IsLoaded();
+}
+
+// After its unload no handler of a window runs again: the events already
+// queued for it or its controls (keys, mouse, focus, drawing, timers) are
+// dropped. Keys go, as on the original platform, to whatever holds the
+// keyboard now.
+class ClosedWindowGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!reachesHandlers(e->type()) || !o->isWidgetType())
+            return false;
+        QWidget* w = static_cast<QWidget*>(o);
+        if (!inClosedWindow(w))
+            return false;
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            QWidget* to = QApplication::focusWidget();
+            if (!to || inClosedWindow(to))
+                to = QApplication::activeWindow();
+            if (to && to->window() != w->window() && !inClosedWindow(to)) {
+                const std::unique_ptr<QEvent> copy(e->clone());
+                QApplication::sendEvent(to, copy.get());
+            }
+        }
+        return true;
+    }
+};
 } // namespace
 
 // The client area: the window's own surface, beneath every control.
@@ -92,6 +178,12 @@ Form::Form(const QString& objectName) : QWidget(nullptr)
     setAttribute(Qt::WA_QuitOnClose, false);
     composedkeys::install();
     SetBorderStyle(FixedSingle);
+    static ClosedWindowGuard* guard = [] {
+        auto* g = new ClosedWindowGuard(qApp);
+        qApp->installEventFilter(g);
+        return g;
+    }();
+    (void)guard;
 }
 
 Form::~Form()
@@ -127,9 +219,16 @@ void Form::Show()
         place();
     if (settle_ && !isVisible())
         settlePlace();
+    if (!taskbar_) {
+        // A window without a task-bar button belongs to the window that opened it.
+        Form* by = dynamic_cast<Form*>(QApplication::activeWindow());
+        if (!by || by == this || !by->IsLoaded() || !by->isVisible())
+            by = owner_ && owner_->IsLoaded() && owner_->isVisible() ? owner_ : nullptr;
+        opener_ = by;
+    }
     show();
     raise();
-    activateWindow();
+    requestActivation(this);
 }
 
 void Form::Hide()
@@ -165,11 +264,16 @@ bool Form::unloadWith(int mode)
 
 void Form::teardown()
 {
+    // From here on no handler of the window runs (see ClosedWindowGuard).
+    loaded_ = false;
     // Timers stop with their window; the controls go (later, since the
     // unload may run inside one of their own handlers).
     for (Timer* t : findChildren<Timer*>())
         t->SetEnabled(false);
     hide();
+    const QObject* closed = client_;
+    g_closedClients.insert(closed);
+    QObject::connect(client_, &QObject::destroyed, [closed] { g_closedClients.remove(closed); });
     client_->deleteLater();
     client_ = nullptr;
     for (MenuItem* m : menus_) {
@@ -181,7 +285,6 @@ void Form::teardown()
     menus_.clear();
     menuBar_->deleteLater();
     menuBar_ = nullptr;
-    loaded_ = false;
     placed_ = false;
     g_loaded.removeAll(this);
 }
@@ -221,6 +324,8 @@ void Form::SetEnabled(bool on)
         // Qt drops the focus of a window being disabled: keep its holder.
         QWidget* f = focusWidget();
         focusWhenDisabled_ = f && f != this && f->window() == this ? f : nullptr;
+        // The focus leaves as on a switch of windows: no lost focus.
+        const controlchange::WindowSwitch quiet(this);
         setEnabled(false);
         return;
     }
@@ -229,10 +334,69 @@ void Form::SetEnabled(bool on)
     focusWhenDisabled_ = nullptr;
     if (!held || (focusWidget() && focusWidget() != this))
         return;
-    // Back to the control that held the focus; the window's activation (by
-    // the program or by the platform) then hands it the keys.
-    if (QWidget* to = TakesFocusIn(this, held) ? held : NextFocusControl(this, held))
+    // Back to the control that held the focus, as on a switch of windows (no
+    // got focus); the window's activation (by the program or by the
+    // platform) then hands it the keys.
+    if (TakesFocusIn(this, held)) {
+        const controlchange::WindowSwitch quiet(this);
+        held->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* to = NextFocusControl(this, held)) {
         to->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form::requestActivation(QWidget* window)
+{
+    // Qt counts a window as active already while the focus is on a window
+    // it is transient for (or on one transient for it), and then asks the
+    // platform for nothing: the window itself is asked for.
+    if (QWindow* h = window->windowHandle())
+        h->requestActivate();
+    else
+        window->activateWindow();
+}
+
+void Form::Activate()
+{
+    if (!loaded_ || !isVisible())
+        return;
+    requestActivation(this);
+    FocusWindow();
+}
+
+bool Form::event(QEvent* e)
+{
+    const bool done = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::Show:
+        // Sent before the window reaches the screen: what the desktop must
+        // know of it goes now.
+        if (!taskbar_) {
+            if (QWindow* h = windowHandle())
+                h->setTransientParent(opener_ && opener_->windowHandle() ? opener_->windowHandle() : nullptr);
+            x11props::setSkipTaskbar(this);
+        }
+        for (Form* f : g_loaded)
+            if (f != this && f->isVisible() && f->windowTitle() == windowTitle())
+                x11props::setCaptionAside(this);
+        controlchange::pointerArrived(this);
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::Enter:
+        // A window shown, activated or entered under the pointer gives the
+        // control there a mouse move, as the original platform does.
+        controlchange::pointerArrived(this);
+        break;
+    case QEvent::Hide:
+        // The other window of the same caption has its own again.
+        for (Form* f : g_loaded)
+            if (f != this && f->isVisible() && f->windowTitle() == windowTitle())
+                x11props::renewCaption(f);
+        break;
+    default:
+        break;
+    }
+    return done;
 }
 
 void Form::SetBackColor(const QColor& c)
@@ -441,6 +605,8 @@ void Form::FocusWindow()
     // the focus itself.
     QWidget* last = focusWidget();
     QWidget* target = TakesFocusIn(this, last) ? last : NextFocusControl(this, last);
+    if (target == last && last && last->hasFocus())
+        return;
     if (target)
         target->setFocus(Qt::OtherFocusReason);
     else

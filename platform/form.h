@@ -66,6 +66,12 @@ public:
     // remembers the control that held its focus: enabled again, it gives that
     // control the focus back (when it can no longer take it, the next one).
     void SetEnabled(bool on);
+    // Makes the window the active one, its focus on the control that holds
+    // it (see FocusWindow). A window that hands the keyboard back to another
+    // (its opener, once it closes) calls this on it.
+    void Activate();
+    // Asks the platform to activate the window (any window, a box as well).
+    static void requestActivation(QWidget* window);
     bool Visible() const { return isVisible(); }
     void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 
@@ -125,6 +131,7 @@ protected:
     virtual void Form_MouseDown(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {}
     virtual void Form_Click() {}
 
+    bool event(QEvent* e) override;
     void closeEvent(class QCloseEvent* e) override;
     void keyPressEvent(class QKeyEvent* e) override;
 
@@ -135,6 +142,7 @@ private:
     void settlePlace();
     void teardown();
     bool unloadWith(int mode);
+    void beforeShow();
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
@@ -152,5 +160,6 @@ private:
     bool minButton_ = false;
     bool taskbar_ = true;
     Form* owner_ = nullptr;
+    QPointer<Form> opener_; // the window that showed a window without a task-bar button
     QPointer<QWidget> focusWhenDisabled_;
 };

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
+#include "platform/form.h"
 #include "platform/program.h"
 
 namespace {
@@ -15,13 +17,40 @@ void SetMsgBoxResponder(std::function<int(const MsgBoxRequest&)> responder)
     g_responder = std::move(responder);
 }
 
+namespace {
+// The window that was active when a box opened gets the activation back
+// when it closes, its focus on the control that held it. Window managers
+// pass over windows without a task-bar button when they choose where the
+// focus goes, and with none the focus would go nowhere.
+class GiveBackActivation {
+public:
+    GiveBackActivation() : window_(QApplication::activeWindow()) {}
+    ~GiveBackActivation()
+    {
+        QWidget* w = window_;
+        if (!w || !w->isVisible())
+            return;
+        if (Form* f = dynamic_cast<Form*>(w))
+            f->Activate();
+        else
+            Form::requestActivation(w);
+    }
+
+    QWidget* window() const { return window_; }
+
+private:
+    QPointer<QWidget> window_;
+};
+} // namespace
+
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     MsgBoxRequest req{prompt, style, title.isEmpty() ? program::Title() : title};
+    const GiveBackActivation giveBack;
     if (g_responder)
         return g_responder(req);
 
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(giveBack.window());
     box.setWindowTitle(req.title);
     box.setText(prompt);
     box.setWindowIcon(program::Icon());

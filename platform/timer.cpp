@@ -15,7 +15,10 @@ Timer::Timer(QObject* parent, int intervalMs, bool enabled)
 {
     g_timers.push_back(this);
     qt_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&qt_, &QTimer::timeout, this, [this] { Tick(); });
+    QObject::connect(&qt_, &QTimer::timeout, this, [this] {
+        if (enabled_)
+            Tick();
+    });
     if (enabled)
         SetEnabled(true);
 }

@@ -19,7 +19,7 @@ case "${1:-all}" in
 esac
 
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n
-          libsndfile1-dev libsdl2-dev fonts-quicksand fonts-comic-neue fonts-dejavu-core)
+          libsndfile1-dev libsdl2-dev libxcb1-dev fonts-quicksand fonts-comic-neue fonts-dejavu-core)
 
 build="${PELLORIN_BUILD_DIR:-$here/build}"
 user=$(id -un)

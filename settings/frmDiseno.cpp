@@ -118,10 +118,8 @@ void frmDiseño::Form_Unload(int&)
     if (Var.SalidaPorMenu)
         return;
     frmPellorin& g = frmPellorin::object();
-    if (g.IsLoaded() && CanTakeFocus(&g)) {
-        g.activateWindow();
-        g.FocusWindow();
-    }
+    if (g.IsLoaded() && CanTakeFocus(&g))
+        g.Activate();
 }
 
 void CerrarDiseno()

@@ -290,7 +290,9 @@ void frmOptions::AltSave2()
 
 void frmOptions::Form_Unload(int& /*cancel*/)
 {
-    frmMenu::object().SetEnabled(true);
+    frmMenu& menu = frmMenu::object();
+    menu.SetEnabled(true);
+    menu.Activate();
 }
 
 void frmOptions::Form_MouseMove(int, int, int, int)

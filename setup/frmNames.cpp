@@ -183,8 +183,7 @@ void frmNames::Form_Unload(int&)
     if (!game.IsLoaded())
         return;
     game.SetEnabled(true);
-    game.activateWindow();
-    game.FocusWindow();
+    game.Activate();
 }
 
 void frmNames::Form_MouseMove(int, int, int, int)

@@ -88,10 +88,7 @@ void DevolverJuego()
 {
     frmPellorin& g = frmPellorin::instance();
     g.SetEnabled(true);
-    if (g.isVisible()) {
-        g.activateWindow();
-        g.FocusWindow();
-    }
+    g.Activate();
 }
 
 void AjustarAlTexto(Label* l)

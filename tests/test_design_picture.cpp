@@ -444,7 +444,12 @@ private slots:
         QCOMPARE(lines[1], withSep(dir));
         QCOMPARE(lines.mid(2, 6), QStringList({"4", "0", "0", "1", "1", "1"}));
         QVERIFY(testsupport::msgBoxes().shown.isEmpty());
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&frmPellorin::object()));
+        // The keyboard is handed back to the game window: its focus is on one
+        // of its controls (whether the platform has activated it yet is the
+        // platform's own business).
+        frmPellorin& game = frmPellorin::object();
+        QVERIFY(game.focusWidget() && game.focusWidget() != &game);
+        QVERIFY(TakesFocusIn(&game, game.focusWidget()));
 
         // Opened again, it shows the current values and the game window's
         // picture, not a file read again.

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <map>
 
 #include "platform/controls.h"
@@ -131,12 +132,17 @@ QPoint rowCentre(QAbstractItemView* v, int row)
     return v->visualRect(i).center();
 }
 
+// One notch of the wheel over the control, as the platform sends it: to its
+// window, spontaneous (Qt gives the focus to a control that takes it by the
+// wheel only for such an event).
 void wheel(QWidget* w)
 {
+    QWidget* top = w->window();
     const QPointF at = w->rect().center();
-    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+    QWheelEvent e(w->mapTo(top, at), w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(top->windowHandle(), &e);
 }
 
 // Opens the drop-down's list, runs what the mouse does there, and closes it
