@@ -184,6 +184,37 @@ Form::Form(const QString& objectName) : QWidget(nullptr)
         return g;
     }();
     (void)guard;
+    static const bool passOn = [] {
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+            if (Form* to = ActivationTakerFor(w))
+                QTimer::singleShot(0, to, [to] {
+                    if (to->IsLoaded() && to->isVisible() && to->isEnabled())
+                        requestActivation(to);
+                });
+        });
+        return true;
+    }();
+    (void)passOn;
+}
+
+Form* Form::ActivationTakerFor(QWindow* activated)
+{
+    // A window manager may activate a disabled window: the one behind a
+    // window it opened, when a box over that window closes, or at a click on
+    // it. A disabled window takes no activation; it goes on to the window
+    // shown from it, as the original platform hands it to the owned window.
+    Form* f = nullptr;
+    for (Form* g : g_loaded)
+        if (g->windowHandle() == activated)
+            f = g;
+    if (!activated || !f || f->isEnabled() || !f->isVisible())
+        return nullptr;
+    for (auto it = g_loaded.crbegin(); it != g_loaded.crend(); ++it) {
+        Form* g = *it;
+        if (g != f && g->isVisible() && g->isEnabled() && g->opener_ == f)
+            return g;
+    }
+    return nullptr;
 }
 
 Form::~Form()

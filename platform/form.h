@@ -72,6 +72,9 @@ public:
     void Activate();
     // Asks the platform to activate the window (any window, a box as well).
     static void requestActivation(QWidget* window);
+    // The window that takes the activation the platform gave to a disabled
+    // window (the window shown from it), or none.
+    static Form* ActivationTakerFor(class QWindow* activated);
     bool Visible() const { return isVisible(); }
     void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 

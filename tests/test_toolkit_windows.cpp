@@ -451,6 +451,33 @@ private slots:
         QVERIFY(!x11props::netWmState(&f).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
     }
 
+    // The platform activating a disabled window (a window manager does as a
+    // box over the window shown from it closes, or at a click on it) hands
+    // the activation on to the window shown from it; enabled, the window
+    // keeps what it was given.
+    void disabledOpenerPassesTheActivationOn()
+    {
+        frmProbe& f = probe();
+        QVERIFY(testsupport::showActive(f));
+        frmProbe& o = other();
+        o.SetShowInTaskbar(false);
+        o.Show();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), o.windowHandle());
+        o.txtB->SetFocus();
+        f.SetEnabled(false);
+        f.windowHandle()->requestActivate();
+        QTest::qWait(100);
+        QCOMPARE(QGuiApplication::focusWindow(), o.windowHandle());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(o.txtB));
+        f.SetEnabled(true);
+        f.windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), f.windowHandle());
+        QTest::qWait(50);
+        QCOMPARE(QGuiApplication::focusWindow(), f.windowHandle());
+        o.Unload();
+        o.SetShowInTaskbar(true);
+    }
+
     // Shown while a window of the same caption is on the screen, a window
     // tells the desktop a caption that differs unseen (so that none numbers
     // it), and its own once the other has gone.
