@@ -67,8 +67,8 @@ constexpr qint64 kWholePixels = 1920 * 1200;      // up to this, a file is read 
 constexpr int kProxySide = 1024;                  // the bounded read of a larger one fits in this square
 // A progressive JPEG (or one whose components come in scans of their own) is
 // decoded through a buffer of every block's coefficients, 128 bytes a block:
-// 200 MB takes a 48-megapixel photo of subsampled colour, or 30 megapixels of
-// full colour, and keeps a read's peak under 250 MB.
+// 200 MB takes a photo of about 66 megapixels in subsampled colour (3 bytes a
+// pixel), 33 in full colour (6 bytes), and keeps a read's peak under 250 MB.
 constexpr qint64 kMostCoefficientBytes = 200'000'000;
 constexpr qint64 kMostFileBytes = 512LL * 1024 * 1024;
 

@@ -193,6 +193,8 @@ public:
         const bool fresh = !running_;
         if (!running_ && !start(why))
             return false;
+        if (noDefaultSink(why))
+            return false;
         dev_ = openDevice(rate, channels);
         if (dev_ == 0 && !fresh) {
             // The server went away since a device last opened (and another
@@ -265,6 +267,30 @@ private:
         return true;
     }
 
+    // A sound server without its session manager (PipeWire before
+    // WirePlumber has started, or after it stopped) takes a stream and never
+    // links it: an open through it never returns. Such a server names no
+    // default sink; SDL says so in these words.
+    bool noDefaultSink(QString& why)
+    {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+        char* name = nullptr;
+        SDL_AudioSpec spec{};
+        if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0) {
+            SDL_free(name);
+            return false;
+        }
+        const QString error = QString::fromUtf8(SDL_GetError());
+        if (error.contains(QLatin1String("could not find a default sink"), Qt::CaseInsensitive)) {
+            why = QStringLiteral("the sound server has no default output (%1)").arg(error);
+            return true;
+        }
+#else
+        Q_UNUSED(why);
+#endif
+        return false;
+    }
+
     SDL_AudioDeviceID openDevice(int rate, int channels)
     {
         SDL_AudioSpec want{};
@@ -286,7 +312,7 @@ private:
 
 // ---- The player's worker ---------------------------------------------------
 
-// A sound whose queue has begun to play and then stands still this long was
+// A sound whose queue plays steadily and then stands still this long was
 // lost: its server went away or stopped answering (not every driver says so).
 constexpr milliseconds kStalled(400);
 // A quiet retry's sound must begin to play within this, or it is given up:
@@ -470,7 +496,7 @@ struct DevicePlayer::Engine {
         bool stalled = false;
         size_t last = job.samples.size() * sizeof(short);
         auto moved = Clock::now();
-        bool started = false;
+        int moves = 0;
         while (!job.givenUp && Clock::now() < deadline) {
             const size_t queued = call([](AudioOutput& o) { return o.Queued(); });
             if ((drained = queued == 0) || (lost = call([](AudioOutput& o) { return o.Lost(); })))
@@ -479,11 +505,11 @@ struct DevicePlayer::Engine {
             if (queued != last) {
                 last = queued;
                 moved = now;
-                if (!started) {
-                    started = true;
+                if (++moves == 1)
                     markStarted(job);
-                }
-            } else if (started && now - moved > kStalled) {
+            } else if (moves >= 2 && now - moved > kStalled) {
+                // Once it plays steadily: a server may take a while between
+                // the first block and the next (PulseAudio's null sink, 1.8 s).
                 stalled = true;
                 break;
             }
