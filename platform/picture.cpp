@@ -67,13 +67,13 @@ qint64 nextKey()
 }
 
 // The largest part of a picture at its own size that a window can show: as
-// much as the screens hold, from the picture's top-left corner.
+// much as the largest screen holds, from the picture's top-left corner.
 QRect showablePart(QSize picture)
 {
     QSize room(1024, 768);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         for (const QScreen* s : QGuiApplication::screens())
-            room = room.expandedTo(s->virtualSize());
+            room = room.expandedTo(s->size());
     return QRect(QPoint(0, 0), room.boundedTo(picture));
 }
 
