@@ -4,16 +4,19 @@
 #include <QtGlobal>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 QByteArray LoadResData(int id, const QString& type)
 {
@@ -154,16 +157,48 @@ using std::chrono::milliseconds;
 
 // ---- SDL's audio -----------------------------------------------------------
 
+// ALSA writes its complaints straight to the error output (8 lines for a
+// device that is not there), at every try. The program tells of a failure
+// itself, once: the library is told to say nothing. It is the library that
+// SDL loads for its ALSA driver, looked up the same way, so that a machine
+// without it needs nothing.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa()
+{
+    static const bool done = [] {
+        if (void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            using SetHandler = int (*)(Handler);
+            if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+                set(quietAlsa);
+            // Kept loaded: the handler must stay where the library finds it.
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 class SdlOutput : public AudioOutput {
 public:
     bool Open(int rate, int channels, QString& why) override
     {
+        // After a failure, start SDL's audio anew: the sound server may
+        // have gone away, or come up since, or another taken its place.
+        if (suspect_ && running_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            running_ = false;
+        }
+        suspect_ = true;
+        const bool fresh = !running_;
         if (!running_ && !start(why))
             return false;
+        if (noDefaultSink(why))
+            return false;
         dev_ = openDevice(rate, channels);
-        if (dev_ == 0 && opened_) {
-            // The sound server went away since a device last opened (and
-            // another may have come up): start SDL's audio anew, once.
+        if (dev_ == 0 && !fresh) {
+            // The server went away since a device last opened (and another
+            // may have come up): start anew, once.
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             running_ = false;
             if (!start(why))
@@ -172,10 +207,13 @@ public:
         }
         if (dev_ == 0) {
             why = QStringLiteral("the audio device cannot be opened (%1)").arg(QString::fromUtf8(SDL_GetError()));
-            noDevice(why);
             return false;
         }
-        opened_ = true;
+        // Once a driver has played, come back to it, rather than to a
+        // fallback that only tells why it cannot play.
+        if (const char* name = SDL_GetCurrentAudioDriver())
+            driver_ = name;
+        suspect_ = false;
         return true;
     }
 
@@ -200,6 +238,8 @@ public:
 
     void Drop() override
     {
+        // A sound cut short: something went wrong on the way.
+        suspect_ = true;
         SDL_PauseAudioDevice(dev_, 1);
         SDL_ClearQueuedAudio(dev_);
     }
@@ -213,26 +253,42 @@ public:
 private:
     bool start(QString& why)
     {
-        // With no device at all, every try fills the error output with the
-        // audio library's complaints: one try per run is enough.
-        if (noDevice_) {
-            why = noDeviceWhy_;
-            return false;
-        }
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // Once a driver has worked, come back to it, rather than to a fallback
-        // that only prints why it cannot play.
+        silenceAlsa();
         if (!driver_.isEmpty())
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver_.constData(), SDL_HINT_OVERRIDE);
+        else
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, AudioDrivers(std::getenv("SDL_AUDIODRIVER")).constData());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             why = QStringLiteral("no audio device (%1)").arg(QString::fromUtf8(SDL_GetError()));
-            noDevice(why);
             return false;
         }
         running_ = true;
-        if (const char* name = SDL_GetCurrentAudioDriver())
-            driver_ = name;
         return true;
+    }
+
+    // A sound server without its session manager (PipeWire before
+    // WirePlumber has started, or after it stopped) takes a stream and never
+    // links it: an open through it never returns. Such a server names no
+    // default sink; SDL says so in these words.
+    bool noDefaultSink(QString& why)
+    {
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+        char* name = nullptr;
+        SDL_AudioSpec spec{};
+        if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0) {
+            SDL_free(name);
+            return false;
+        }
+        const QString error = QString::fromUtf8(SDL_GetError());
+        if (error.contains(QLatin1String("could not find a default sink"), Qt::CaseInsensitive)) {
+            why = QStringLiteral("the sound server has no default output (%1)").arg(error);
+            return true;
+        }
+#else
+        Q_UNUSED(why);
+#endif
+        return false;
     }
 
     SDL_AudioDeviceID openDevice(int rate, int channels)
@@ -247,24 +303,26 @@ private:
         return SDL_OpenAudioDevice(nullptr, 0, &want, &have_, 0);
     }
 
-    void noDevice(const QString& why)
-    {
-        if (!opened_) {
-            noDevice_ = true;
-            noDeviceWhy_ = why;
-        }
-    }
-
     SDL_AudioDeviceID dev_ = 0;
     SDL_AudioSpec have_{};
     bool running_ = false;   // SDL's audio is initialised
-    bool opened_ = false;    // a device has opened in this run
-    bool noDevice_ = false;  // none ever did, and trying failed
-    QString noDeviceWhy_;
-    QByteArray driver_;
+    bool suspect_ = false;   // the last open failed, or a sound was cut short
+    QByteArray driver_;      // the driver that last opened a device
 };
 
 // ---- The player's worker ---------------------------------------------------
+
+// A sound whose queue plays steadily and then stands still this long was
+// lost: its server went away or stopped answering (not every driver says so).
+constexpr milliseconds kStalled(400);
+// A quiet retry's sound must begin to play within this, or it is given up:
+// a server that takes the sound and never plays it costs no more than this.
+constexpr milliseconds kRetryStart(400);
+// A call to the output that takes this long was held by its server: once it
+// returns, the server answers again.
+constexpr milliseconds kHeld(200);
+// A worker still busy this long after a sound had ended is held.
+constexpr milliseconds kBusyGrace(50);
 
 struct Job {
     std::vector<short> samples;
@@ -272,10 +330,12 @@ struct Job {
     int channels = 0;
     Clock::time_point deadline;         // when the caller stops waiting
     std::atomic<bool> givenUp{false};   // the caller stopped waiting: drop it
-    // Written by the worker before done, read by the caller after.
-    bool done = false;
+    // Written by the worker under the engine's lock, read by the caller.
+    bool started = false;   // the device has begun to play it
+    bool settled = false;   // its outcome is known: the caller waits no more
     bool failed = false;
     QString why;
+    Clock::time_point settledAt;
 };
 
 } // namespace
@@ -287,23 +347,47 @@ struct Job {
 struct DevicePlayer::Engine {
     explicit Engine(std::shared_ptr<AudioOutput> out) : output(std::move(out)) {}
 
-    // Plays the job and waits until it has ended, or until the bound has
-    // passed; then the job is given up and whatever is left of it dropped.
-    // Returns false when the bound passed first.
-    bool play(const std::shared_ptr<Job>& job, milliseconds bound)
+    enum Outcome { Played, Failed, Busy };
+
+    // Plays the job and waits until it has ended or failed, or until its
+    // deadline has passed; then the job is given up and whatever is left of
+    // it dropped. A retry gives the job up too when it has not begun to play
+    // within kRetryStart. A worker still held by a sound given up on takes
+    // no job: Busy, at once.
+    Outcome play(const std::shared_ptr<Job>& job, bool retry)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        // Only one sound is ever waited for; one the worker has not reached
-        // yet was given up already.
-        if (pending)
-            pending->givenUp = true;
+        // A worker closing the sound that has just ended gets a moment; one
+        // held by a sound given up on, none.
+        if (busy && (retry || !idle.wait_for(lock, kBusyGrace, [this] { return !busy; })))
+            return Busy;
+        busy = true;
         pending = job;
         wake.notify_all();
-        if (finished.wait_for(lock, bound, [&] { return job->done; }))
-            return true;
-        job->givenUp = true;
-        gaveUp.notify_all();
-        return false;
+        bool settled = true;
+        if (retry) {
+            const auto startBy = std::min(job->deadline, Clock::now() + kRetryStart);
+            settled = finished.wait_until(lock, startBy, [&] { return job->settled || job->started; })
+                      && (job->settled || finished.wait_until(lock, job->deadline, [&] { return job->settled; }));
+        } else {
+            settled = finished.wait_until(lock, job->deadline, [&] { return job->settled; });
+        }
+        if (!settled) {
+            job->givenUp = true;
+            job->settled = true;
+            job->settledAt = Clock::now();
+            gaveUp.notify_all();
+            return Failed;
+        }
+        return job->failed ? Failed : Played;
+    }
+
+    // The worker came back from a server that had held it since the last
+    // call (read once).
+    bool takeAnswered()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(answered, false);
     }
 
     // Waits on the worker for a while, or until the caller gives the job up.
@@ -311,6 +395,26 @@ struct DevicePlayer::Engine {
     {
         std::unique_lock<std::mutex> lock(mutex);
         gaveUp.wait_for(lock, span, [&] { return job.givenUp.load(); });
+    }
+
+    // The worker's outcome of the job: the caller stops waiting now.
+    void settle(Job& job, const QString& why = QString())
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (job.settled)
+            return;
+        job.failed = !why.isEmpty();
+        job.why = why;
+        job.settled = true;
+        job.settledAt = Clock::now();
+        finished.notify_all();
+    }
+
+    void markStarted(Job& job)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        job.started = true;
+        finished.notify_all();
     }
 
     void stop()
@@ -333,65 +437,97 @@ struct DevicePlayer::Engine {
                     return;
                 job = std::move(pending);
             }
+            held = false;
             if (!job->givenUp)
                 playOnDevice(*job);
+            settle(*job);
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                job->done = true;
+                // A call held the worker and has returned at last: its server
+                // answers again.
+                if (held && (job->failed || job->givenUp))
+                    answered = true;
+                busy = false;
             }
-            finished.notify_all();
+            idle.notify_all();
         }
+    }
+
+    // Calls the output, timed: a call that takes long was held by its server.
+    template <class F>
+    decltype(auto) call(F f)
+    {
+        struct After {
+            Clock::time_point before;
+            bool& held;
+            ~After() { held = held || Clock::now() - before > kHeld; }
+        } after{Clock::now(), held};
+        return f(*output);
     }
 
     void playOnDevice(Job& job)
     {
-        AudioOutput& out = *output;
+        AudioOutput& realOut = *output;
         QString why;
-        if (!out.Open(job.rate, job.channels, why)) {
-            job.failed = true;
-            job.why = why;
+        if (!call([&](AudioOutput& o) { return o.Open(job.rate, job.channels, why); })) {
+            settle(job, why);
             return;
         }
         // The device may have taken longer to open than the caller waited.
         if (job.givenUp) {
-            out.Close();
+            call([](AudioOutput& o) { o.Close(); });
             return;
         }
-        if (!out.Queue(job.samples.data(), job.samples.size())) {
-            out.Close();
-            job.failed = true;
-            job.why = QStringLiteral("the sound cannot be queued");
+        if (!call([&](AudioOutput& o) { return o.Queue(job.samples.data(), job.samples.size()); })) {
+            settle(job, QStringLiteral("the sound cannot be queued"));
+            call([](AudioOutput& o) { o.Close(); });
             return;
         }
         if (job.givenUp) {
-            out.Drop();
-            out.Close();
+            call([](AudioOutput& o) { o.Drop(); });
+            call([](AudioOutput& o) { o.Close(); });
             return;
         }
-        out.Start();
+        call([](AudioOutput& o) { o.Start(); });
 
         const auto deadline = job.deadline;
         bool lost = false;
         bool drained = false;
+        bool stalled = false;
+        size_t last = job.samples.size() * sizeof(short);
+        auto moved = Clock::now();
+        int moves = 0;
         while (!job.givenUp && Clock::now() < deadline) {
-            if ((drained = out.Queued() == 0) || (lost = out.Lost()))
+            const size_t queued = call([](AudioOutput& o) { return o.Queued(); });
+            if ((drained = queued == 0) || (lost = call([](AudioOutput& o) { return o.Lost(); })))
                 break;
+            const auto now = Clock::now();
+            if (queued != last) {
+                last = queued;
+                moved = now;
+                if (++moves == 1)
+                    markStarted(job);
+            } else if (moves >= 2 && now - moved > kStalled) {
+                // Once it plays steadily: a server may take a while between
+                // the first block and the next (PulseAudio's null sink, 1.8 s).
+                stalled = true;
+                break;
+            }
             pause(job, milliseconds(5));
         }
         if (drained && !job.givenUp)
-            pause(job, std::min(out.Tail(), std::chrono::duration_cast<milliseconds>(deadline - Clock::now())));
+            pause(job, std::min(realOut.Tail(), std::chrono::duration_cast<milliseconds>(deadline - Clock::now())));
+        // The caller hears of a failure before the device is let go: that may
+        // hang on a server that stopped answering.
+        if (lost || stalled)
+            settle(job, QStringLiteral("the audio device was lost"));
+        else if (!drained && !job.givenUp)
+            settle(job, QStringLiteral("the audio device does not answer"));
         // What was not heard in time is not heard at all; the device only
         // gets it back once its server answers again, long after.
         if (!drained || job.givenUp)
-            out.Drop();
-        out.Close();
-        if (lost) {
-            job.failed = true;
-            job.why = QStringLiteral("the audio device was lost");
-        } else if (!drained && !job.givenUp) {
-            job.failed = true;
-            job.why = QStringLiteral("the audio device does not answer");
-        }
+            call([](AudioOutput& o) { o.Drop(); });
+        call([](AudioOutput& o) { o.Close(); });
     }
 
     std::shared_ptr<AudioOutput> output;
@@ -399,19 +535,34 @@ struct DevicePlayer::Engine {
     std::condition_variable wake;
     std::condition_variable finished;
     std::condition_variable gaveUp;
+    std::condition_variable idle;
     std::shared_ptr<Job> pending;
+    bool busy = false;       // the worker holds a job
+    bool answered = false;   // the worker came back from a held call
+    bool held = false;       // worker only: a call of this job was held
     bool quit = false;
 };
+
+QByteArray AudioDrivers(const char* chosen)
+{
+    if (chosen && *chosen)
+        return QByteArray(chosen);
+    // SDL's own order tries ALSA before PipeWire: on PipeWire without its
+    // PulseAudio service that settles on an ALSA that cannot play.
+    return QByteArrayLiteral("pulseaudio,pipewire,alsa");
+}
 
 std::shared_ptr<AudioOutput> MakeSdlOutput()
 {
     return std::make_shared<SdlOutput>();
 }
 
-DevicePlayer::DevicePlayer(std::shared_ptr<AudioOutput> output, milliseconds slack, milliseconds firstSlack)
+DevicePlayer::DevicePlayer(std::shared_ptr<AudioOutput> output, milliseconds slack, milliseconds firstSlack,
+                           milliseconds retry)
     : engine_(std::make_shared<Engine>(output ? std::move(output) : MakeSdlOutput()))
     , slack_(slack)
     , firstSlack_(firstSlack)
+    , retry_(retry)
 {
     std::thread([engine = engine_] { engine->run(); }).detach();
 }
@@ -432,21 +583,37 @@ void DevicePlayer::play(const QByteArray& wav)
     if (!d.ok)
         return;
 
-    auto job = std::make_shared<Job>();
-    job->rate = d.rate;
-    job->channels = d.channels;
-    const milliseconds length(d.frames() * 1000 / d.rate);
-    job->samples = std::move(d.samples);
-
-    // Room for the device's start-up the first time.
-    const milliseconds bound = length + slack_ + (first_ ? firstSlack_ : milliseconds(0));
-    first_ = false;
-    job->deadline = Clock::now() + bound;
+    // After a failure the device is tried again only now and then, quietly:
+    // meanwhile a sound is skipped at once. A server that answers again
+    // after holding the player is tried at once.
+    const auto now = Clock::now();
+    const bool answered = engine_->takeAnswered();
     QString why;
-    if (!engine_->play(job, bound))
-        why = QStringLiteral("the audio device does not answer");
-    else if (job->failed)
-        why = job->why;
+    if (failing_ && !answered && now < retryAt_) {
+        why = QStringLiteral("skipped");
+    } else {
+        auto job = std::make_shared<Job>();
+        job->rate = d.rate;
+        job->channels = d.channels;
+        const milliseconds length(d.frames() * 1000 / d.rate);
+        job->samples = std::move(d.samples);
+        // Room for the device's start-up the first time.
+        const milliseconds bound = length + slack_ + (first_ ? firstSlack_ : milliseconds(0));
+        first_ = false;
+        job->deadline = now + bound;
+        switch (engine_->play(job, failing_)) {
+        case Engine::Played:
+            break;
+        case Engine::Busy:
+            // Still held by the sound given up on: nothing is queued.
+            why = QStringLiteral("the audio device does not answer");
+            break;
+        case Engine::Failed:
+            why = job->givenUp ? QStringLiteral("the audio device does not answer") : job->why;
+            retryAt_ = Clock::now() + retry_;
+            break;
+        }
+    }
 
     // A failure lasts for the one sound it hit; it is told once however
     // many sounds in a row it hits.

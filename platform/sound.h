@@ -91,15 +91,25 @@ public:
 // The output the program uses: SDL2's audio.
 std::shared_ptr<AudioOutput> MakeSdlOutput();
 
+// The drivers that SDL is asked for, in order, given the user's
+// SDL_AUDIODRIVER (null or empty when not set): the user's choice stands;
+// otherwise the sound servers first, PulseAudio's then PipeWire's own, and
+// ALSA last.
+QByteArray AudioDrivers(const char* chosen);
+
 // The real player: decodes and plays through an audio output.
 class DevicePlayer : public SoundPlayer {
 public:
     // A player on output (SDL's when null). slack is how long past its length
     // a sound is waited for; the first sound of a player gets firstSlack more,
-    // for the device's start-up.
+    // for the device's start-up. After a sound failed, the next ones are
+    // skipped at once, and the device is tried again with one of them at
+    // most once every `retry` (at once when a server that held the player
+    // answers again).
     explicit DevicePlayer(std::shared_ptr<AudioOutput> output = nullptr,
                           std::chrono::milliseconds slack = std::chrono::milliseconds(3000),
-                          std::chrono::milliseconds firstSlack = std::chrono::milliseconds(5000));
+                          std::chrono::milliseconds firstSlack = std::chrono::milliseconds(5000),
+                          std::chrono::milliseconds retry = std::chrono::milliseconds(10000));
     ~DevicePlayer() override;
     DevicePlayer(const DevicePlayer&) = delete;
     DevicePlayer& operator=(const DevicePlayer&) = delete;
@@ -119,6 +129,8 @@ private:
     std::atomic<bool> lastFailed_{false};
     std::chrono::milliseconds slack_;
     std::chrono::milliseconds firstSlack_;
+    std::chrono::milliseconds retry_;
+    std::chrono::steady_clock::time_point retryAt_;   // when a failing device is tried again
     bool failing_ = false;   // the last sound failed too: no new warning
     bool first_ = true;
 };

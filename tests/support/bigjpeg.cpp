@@ -86,7 +86,7 @@ void marker(QByteArray& out, int m, const QByteArray& body)
 }
 
 // Everything up to and including the start of scan.
-QByteArray headers(QSize size)
+QByteArray headers(QSize size, bool progressive)
 {
     QByteArray out;
     out.append(char(0xFF));
@@ -106,7 +106,7 @@ QByteArray headers(QSize size)
         sof.append(char(0x11));   // no subsampling
         sof.append(char(0));
     }
-    marker(out, 0xC0, sof);
+    marker(out, progressive ? 0xC2 : 0xC0, sof);
     // DC: the usual luminance table. AC: a single code, end of block.
     QByteArray dht;
     dht.append(char(0x00));
@@ -126,7 +126,7 @@ QByteArray headers(QSize size)
         sos.append(char(0x00));
     }
     sos.append(char(0));
-    sos.append(char(63));
+    sos.append(char(progressive ? 0 : 63));   // a progressive file: its first scan, the DC terms
     sos.append(char(0));
     marker(out, 0xDA, sos);
     return out;
@@ -153,12 +153,13 @@ int clampLevel(double v) { return std::clamp(int(std::lround(v)), 0, 255) - 128;
 
 } // namespace
 
-bool write(const QString& path, QSize size, const BlockColour& colour)
+bool write(const QString& path, QSize size, const BlockColour& colour, Kind kind)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    f.write(headers(size));
+    const bool progressive = kind == Progressive;
+    f.write(headers(size, progressive));
     BitWriter w(f);
     int prev[3] = {0, 0, 0};
     const int bw = (size.width() + 7) / 8, bh = (size.height() + 7) / 8;
@@ -173,7 +174,8 @@ bool write(const QString& path, QSize size, const BlockColour& colour)
             for (int k = 0; k < 3; ++k) {
                 putDc(w, level[k] - prev[k]);
                 prev[k] = level[k];
-                w.put(0, 1);   // end of block
+                if (!progressive)
+                    w.put(0, 1);   // end of block
             }
         }
     }
@@ -182,12 +184,12 @@ bool write(const QString& path, QSize size, const BlockColour& colour)
     return f.error() == QFile::NoError;
 }
 
-bool writeHeaderOnly(const QString& path, QSize size)
+bool writeHeaderOnly(const QString& path, QSize size, Kind kind)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    QByteArray bytes = headers(size);
+    QByteArray bytes = headers(size, kind == Progressive);
     bytes.append(QByteArray(16, char(0)));
     bytes.append(QByteArray("\xFF\xD9", 2));
     return f.write(bytes) == bytes.size();

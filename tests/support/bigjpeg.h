@@ -22,11 +22,17 @@ extern const QColor kTopLeft, kTopRight, kBottomLeft, kBottomRight;
 // square at column c, row r takes the colour of quarter (c % 2, r % 2).
 BlockColour squares(int side);
 
-// Writes a baseline colour JPEG of `size`. False when the file cannot be written.
-bool write(const QString& path, QSize size, const BlockColour& colour);
+// Baseline: one scan of every block whole. Progressive: the blocks' DC terms
+// in a first scan and nothing after it, which decoders take as a picture
+// whose detail never came (every block is flat anyway).
+enum Kind { Baseline, Progressive };
+
+// Writes a colour JPEG of `size`, without subsampling. False when the file
+// cannot be written.
+bool write(const QString& path, QSize size, const BlockColour& colour, Kind kind = Baseline);
 
 // A file whose header claims `size` but that holds almost no picture data
 // (a decompression bomb's header): a few hundred bytes.
-bool writeHeaderOnly(const QString& path, QSize size);
+bool writeHeaderOnly(const QString& path, QSize size, Kind kind = Baseline);
 
 } // namespace bigjpeg

@@ -31,6 +31,25 @@ void FakeAudio::Restart()
     ++server_;
 }
 
+void FakeAudio::SetNeverDrains(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    advance();
+    neverDrains_ = on;
+}
+
+void FakeAudio::SetReportsLoss(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    reportsLoss_ = on;
+}
+
+int FakeAudio::Opens() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return opens_;
+}
+
 QList<FakeAudio::Sound> FakeAudio::Sounds() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -51,7 +70,7 @@ void FakeAudio::waitForServer(std::unique_lock<std::mutex>& lock)
 void FakeAudio::advance()
 {
     const auto now = Clock::now();
-    if (open_ >= 0 && started_ && !frozen_ && !down_) {
+    if (open_ >= 0 && started_ && !frozen_ && !down_ && !neverDrains_) {
         Sound& s = sounds_[open_];
         if (s.server == server_ && s.heard < s.frames) {
             const long long more = std::chrono::duration_cast<std::chrono::microseconds>(now - lastLook_).count()
@@ -69,6 +88,7 @@ void FakeAudio::advance()
 bool FakeAudio::Open(int rate, int channels, QString& why)
 {
     std::unique_lock<std::mutex> lock(mutex_);
+    ++opens_;
     waitForServer(lock);
     if (down_) {
         ++failedOpens_;
@@ -112,7 +132,7 @@ size_t FakeAudio::Queued()
 bool FakeAudio::Lost()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return down_ || sounds_[open_].server != server_;
+    return reportsLoss_ && (down_ || sounds_[open_].server != server_);
 }
 
 void FakeAudio::Drop()

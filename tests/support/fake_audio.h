@@ -44,10 +44,18 @@ public:
     void Kill();
     // A new server starts: devices open again.
     void Restart();
+    // The server takes sounds but never plays them (PipeWire with no session
+    // manager to link the stream): queues never drain.
+    void SetNeverDrains(bool on);
+    // Whether a device whose server went away says that it was lost (SDL's
+    // PipeWire driver does not: its queue just stands still).
+    void SetReportsLoss(bool on);
 
     QList<Sound> Sounds() const;
     // Opens that failed because there was no server.
     int FailedOpens() const;
+    // Opens tried, whatever became of them.
+    int Opens() const;
 
     bool Open(int rate, int channels, QString& why) override;
     bool Queue(const short* samples, size_t count) override;
@@ -72,4 +80,7 @@ private:
     bool started_ = false;
     Clock::time_point lastLook_;
     int failedOpens_ = 0;
+    int opens_ = 0;
+    bool neverDrains_ = false;
+    bool reportsLoss_ = true;
 };
