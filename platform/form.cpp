@@ -202,7 +202,8 @@ Form* Form::ActivationTakerFor(QWindow* activated)
     // A window manager may activate a disabled window: the one behind a
     // window it opened, when a box over that window closes, or at a click on
     // it. A disabled window takes no activation; it goes on to the window
-    // shown from it, as the original platform hands it to the owned window.
+    // shown from it or owned by it, as the original platform hands it to the
+    // owned window.
     Form* f = nullptr;
     for (Form* g : g_loaded)
         if (g->windowHandle() == activated)
@@ -211,7 +212,7 @@ Form* Form::ActivationTakerFor(QWindow* activated)
         return nullptr;
     for (auto it = g_loaded.crbegin(); it != g_loaded.crend(); ++it) {
         Form* g = *it;
-        if (g != f && g->isVisible() && g->isEnabled() && g->opener_ == f)
+        if (g != f && g->isVisible() && g->isEnabled() && (g->opener_ == f || g->owner_ == f))
             return g;
     }
     return nullptr;
