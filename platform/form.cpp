@@ -251,6 +251,7 @@ void Form::Show()
         place();
     if (settle_ && !isVisible())
         settlePlace();
+    opener_ = nullptr;
     if (!taskbar_) {
         // A window without a task-bar button belongs to the window that opened it.
         Form* by = dynamic_cast<Form*>(QApplication::activeWindow());

@@ -453,14 +453,24 @@ private slots:
 
     // The platform activating a disabled window (a window manager does as a
     // box over the window shown from it closes, or at a click on it) hands
-    // the activation on to the window shown from it; enabled, the window
-    // keeps what it was given.
-    void disabledOpenerPassesTheActivationOn()
+    // the activation on to the window shown from it or owned by it; enabled,
+    // the window keeps what it was given.
+    void disabledWindowPassesTheActivationOn_data()
     {
+        QTest::addColumn<bool>("owned");
+        QTest::newRow("shown from it, no task-bar button") << false;
+        QTest::newRow("owned by it") << true;
+    }
+    void disabledWindowPassesTheActivationOn()
+    {
+        QFETCH(bool, owned);
         frmProbe& f = probe();
         QVERIFY(testsupport::showActive(f));
         frmProbe& o = other();
-        o.SetShowInTaskbar(false);
+        if (owned)
+            o.SetOwnerForm(&f);
+        else
+            o.SetShowInTaskbar(false);
         o.Show();
         QTRY_COMPARE(QGuiApplication::focusWindow(), o.windowHandle());
         o.txtB->SetFocus();
@@ -475,6 +485,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(QGuiApplication::focusWindow(), f.windowHandle());
         o.Unload();
+        o.SetOwnerForm(nullptr);
         o.SetShowInTaskbar(true);
     }
 
