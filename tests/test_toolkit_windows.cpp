@@ -170,7 +170,10 @@ private slots:
         // It closes; the other window takes the keyboard.
         QVERIFY(f.Unload());
         o.activateWindow();
-        QCoreApplication::processEvents();
+        // The platform's answer may take a while on X; the event loop's own
+        // waits would also delete the controls, so the events are taken here.
+        for (QDeadlineTimer until(5000); QApplication::activeWindow() != &o && !until.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&o));
         if (controlsGone)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
